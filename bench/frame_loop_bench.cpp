@@ -1,0 +1,73 @@
+// Cost of the frame loop itself: one frame over N live components, and the heap
+// allocations a steady-state frame makes (the target is none).
+#include <atomic>
+#include <cstdlib>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/game_object.h"
+#include "platform/routine.h"
+#include "platform/runtime.h"
+
+extern "C" void* __libc_malloc(std::size_t size);
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// Counting at the malloc level catches every allocator, the C++ one included.
+extern "C" void* malloc(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_malloc(size);
+}
+
+namespace {
+
+class Spinner : public engine::Behaviour {
+ public:
+  float angle = 0.0f;
+
+ protected:
+  void OnStart() override { StartRoutine(Tick()); }
+  void OnUpdate() override { angle += 90.0f * 0.016f; }
+  void OnPhysicsStep() override { angle -= 1.0f; }
+  engine::Routine Tick() {
+    for (;;) co_await engine::WaitSeconds{0.1f};
+  }
+};
+
+std::unique_ptr<engine::Runtime> MakeRuntime(int components) {
+  engine::RuntimeOptions options;
+  options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
+  auto runtime = std::make_unique<engine::Runtime>(std::move(options));
+  for (int i = 0; i < components; ++i) engine::GameObject::Create("Spinner").AddComponent<Spinner>();
+  for (int i = 0; i < 10; ++i) runtime->RunFrame();  // past the start hooks and first waits
+  return runtime;
+}
+
+void BM_Frame(benchmark::State& state) {
+  auto runtime = MakeRuntime(static_cast<int>(state.range(0)));
+  const long long before = allocations.load();
+  for (auto _ : state) runtime->RunFrame();
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Frame)->Arg(100)->Arg(1000)->Arg(10000);
+
+// Proves the counter counts: one allocation a pass.
+void BM_AllocationCounterSelfTest(benchmark::State& state) {
+  const long long before = allocations.load();
+  for (auto _ : state) {
+    void* p = std::malloc(64);
+    benchmark::DoNotOptimize(p);
+    std::free(p);
+  }
+  state.counters["allocations_per_pass"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_AllocationCounterSelfTest);
+
+}  // namespace
+
+BENCHMARK_MAIN();

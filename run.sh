@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# ./run.sh        build (Release) and start the game; headless demo where there is no display
+# ./run.sh test   build and run every test through CTest
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+          fonts-dejavu-core libbox2d-dev nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
+          googletest libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "run.sh: installing ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+install_missing_packages
+
+case "${1:-play}" in
+  test)
+    extra=()
+    [ "${CI:-}" = "true" ] && extra+=(-DGAME_WERROR=ON)
+    build build "${extra[@]}"
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    ;;
+  play)
+    build build
+    if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      echo "run.sh: no display found, running a short headless demo"
+      exec build/game --headless --frames 600
+    fi
+    exec build/game
+    ;;
+  *)
+    echo "usage: ./run.sh [test]" >&2
+    exit 2
+    ;;
+esac

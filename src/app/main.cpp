@@ -1,0 +1,124 @@
+// The game's entry point: the command line, the back end, the main loop.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/load_context.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/time.h"
+
+namespace {
+
+struct CommandLine {
+  bool headless = false;
+  std::string scene;
+  std::optional<long long> frames;
+  std::string assets;
+  std::string profileDir;
+  std::uint64_t seed = 0;
+};
+
+constexpr int kExitOk = 0;
+constexpr int kExitContent = 1;
+constexpr int kExitArguments = 2;
+
+std::filesystem::path DefaultAssets(const char* argv0) {
+  // Beside the program (the build links it there), else the working folder.
+  std::filesystem::path beside = std::filesystem::path(argv0).parent_path() / "assets";
+  if (std::filesystem::exists(beside / "project.json")) return beside;
+  return "assets";
+}
+
+std::filesystem::path ProfileFile(const std::string& profileDir) {
+  if (!profileDir.empty()) return std::filesystem::path(profileDir) / "profile.json";
+  char* pref = SDL_GetPrefPath("sideview", "game");
+  if (!pref) return {};
+  std::filesystem::path file = std::filesystem::path(pref) / "profile.json";
+  SDL_free(pref);
+  return file;
+}
+
+int SceneIndexOf(const engine::Runtime& runtime, const std::string& scene) {
+  if (scene.empty()) return 0;
+  const bool isNumber = scene.find_first_not_of("0123456789") == std::string::npos;
+  if (isNumber) {
+    const int index = std::stoi(scene);
+    return index < static_cast<int>(runtime.GetProject().ScenePaths().size()) ? index : -1;
+  }
+  return runtime.GetProject().SceneIndex(scene);
+}
+
+void PrintReport(engine::Runtime& runtime, long long frames) {
+  nlohmann::json report;
+  report["scenes"] = nlohmann::json::array();
+  for (engine::Scene* scene : runtime.GetScenes().LoadedScenes()) report["scenes"].push_back(scene->Name());
+  report["frames"] = frames;
+  report["time"] = engine::Time::GameTime();
+  report["errors"] = engine::Log::ErrorCount();
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(runtime.StateHash()));
+  report["state_hash"] = hash;
+  std::printf("%s\n", report.dump().c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine options;
+  CLI::App app{"A side-view 2D action game."};
+  app.add_flag("--headless", options.headless, "No window and no sound device; frames of exactly 1/60 s");
+  app.add_option("--scene", options.scene, "Start with this scene of the scene list (name or index)");
+  app.add_option("--frames", options.frames, "Stop after N frames and print one JSON line")->check(CLI::PositiveNumber);
+  app.add_option("--assets", options.assets, "The content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder");
+  app.add_option("--seed", options.seed, "Seed of every random number of the run");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "error: %s (see --help)\n", e.what());
+    return kExitArguments;
+  }
+
+  if (!options.headless) {
+    // The window back end comes with the renderer; until then every run is a
+    // headless demo of a few seconds.
+    engine::Log::Warning("No window back end yet: running a headless demo");
+    if (!options.frames) options.frames = 600;
+  }
+
+  engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.assets = options.assets.empty() ? DefaultAssets(argv[0]) : std::filesystem::path(options.assets);
+  runtimeOptions.profileFile = ProfileFile(options.profileDir);
+  runtimeOptions.seed = options.seed;
+
+  std::unique_ptr<engine::Runtime> runtime;
+  try {
+    runtime = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+  } catch (const engine::LoadError& e) {
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return kExitContent;
+  }
+
+  const int sceneIndex = SceneIndexOf(*runtime, options.scene);
+  if (sceneIndex < 0) {
+    std::fprintf(stderr, "error: --scene %s is not in the scene list of project.json\n", options.scene.c_str());
+    return kExitArguments;
+  }
+  if (!runtime->Start(sceneIndex)) return kExitContent;
+
+  long long frame = 0;
+  while (!options.frames || frame < *options.frames) {
+    ++frame;
+    if (!runtime->RunFrame()) break;
+  }
+  if (options.frames) PrintReport(*runtime, frame);
+  return kExitOk;
+}

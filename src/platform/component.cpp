@@ -1,0 +1,36 @@
+#include "platform/component.h"
+
+#include "platform/game_object.h"
+#include "platform/lifecycle.h"
+#include "platform/runtime.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const { return owner_ && owner_->ActiveInHierarchy() && IsEnabled(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  // An inactive or dying component cannot run routines, like it gets no hooks.
+  if (!created_ || beingDestroyed_ || !owner_->ActiveInHierarchy()) return {};
+  return Runtime::Current().GetRoutines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+  if (handle) Runtime::Current().GetRoutines().Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+  if (created_) Runtime::Current().GetRoutines().StopAllOf(*this);
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Lifecycle::EnabledChanged(*this);
+}
+
+}  // namespace engine

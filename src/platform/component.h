@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Contact2D;
+
+// Something attached to one scene object. The engine calls the hooks below at
+// fixed moments of the frame (see FrameLoop for the order). A hook runs only
+// while the object is active in its hierarchy (and, for a Behaviour, enabled),
+// except the destroyed hook.
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  GameObject& GetGameObject() const { return *owner_; }
+  Transform& GetTransform() const;
+
+  // A plain component counts as always enabled; Behaviour adds the switch.
+  virtual bool IsEnabled() const { return true; }
+  bool IsActiveAndEnabled() const;
+  // True once Destroy() of this component (without delay) was asked for, or its
+  // destruction is under way: it gets no more hooks but the disabled and
+  // destroyed ones, though references to it stay valid until it is gone.
+  bool IsBeingDestroyed() const { return beingDestroyed_ || destroyRequested_; }
+
+  // Starts a timed routine owned by this component; it runs up to its first wait
+  // now and stops when this component's object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+ protected:
+  // Created: once, when the component first exists on an active object of a
+  // loaded scene (at load, at Instantiate, at AddComponent, or later at the
+  // first activation). Other components of the same load may not have run
+  // theirs yet; do not rely on them being set up.
+  virtual void OnCreate() {}
+  // Enabled: after OnCreate, and each time the component becomes active and
+  // enabled again. May start routines.
+  virtual void OnEnable() {}
+  // Disabled: each time it stops being active and enabled, and before
+  // OnDestroy. Its routines are stopped when the object is deactivated.
+  virtual void OnDisable() {}
+  // Before the first frame: once, before the first frame update of this
+  // component, after every component created in the same frame has had
+  // OnCreate. The place to look up other objects.
+  virtual void OnStart() {}
+  // Frame update: every frame. DeltaTime() is the scaled frame time.
+  virtual void OnUpdate() {}
+  // Physics step: before each fixed step of the physics world. DeltaTime() is the
+  // fixed step. Set velocities here; do not wait on the wall clock.
+  virtual void OnPhysicsStep() {}
+  // Late update: after every frame update and routine of the frame (the camera
+  // follows here).
+  virtual void OnLateUpdate() {}
+  // Trigger entered and left: after the physics step that produced them, never
+  // from inside the physics engine; bodies may be created and destroyed here.
+  virtual void OnTriggerEnter(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit(Collider2D& /*other*/) {}
+  // Contact began: after the step, with the relative velocity at first touch.
+  virtual void OnContactBegin(const Contact2D& /*contact*/) {}
+  // Destroyed: once, when the component or its object is destroyed (or its scene
+  // unloaded), after OnDisable. Do not start routines here.
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+  friend class FrameLoop;
+  friend class World;
+
+  GameObject* owner_ = nullptr;  // the owner, which outlives its components
+  bool created_ = false;
+  bool started_ = false;
+  bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not since
+  bool beingDestroyed_ = false;
+  bool destroyRequested_ = false;
+};
+
+// A component with an enabled switch; game components derive from it.
+class Behaviour : public Component {
+ public:
+  bool IsEnabled() const override { return enabled_; }
+  void SetEnabled(bool enabled);
+
+ private:
+  bool enabled_ = true;
+};
+
+}  // namespace engine

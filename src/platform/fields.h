@@ -1,0 +1,318 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/asset.h"
+#include "platform/color.h"
+#include "platform/layer_mask.h"
+#include "platform/load_context.h"
+#include "platform/object.h"
+
+// One description per type of the fields that files set: it serves loading
+// scenes, templates and settings assets, copying objects with Instantiate, and
+// error messages. A type describes itself with a static
+//   static void DescribeFields(engine::Fields<T>& fields);
+// which may name private members, so settings keep their fields private.
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Source-to-copy map of one Instantiate: references into the copied tree are
+// re-pointed at the copy, references outside it are kept.
+class CloneContext {
+ public:
+  void Map(const Object& source, Object& copy) { map_[Key(source.GetHandle())] = &copy; }
+  Object* Find(Handle source) const {
+    auto it = map_.find(Key(source));
+    return it == map_.end() ? nullptr : it->second;
+  }
+
+ private:
+  static std::uint64_t Key(Handle h) { return (std::uint64_t{h.index} << 32) | h.generation; }
+  std::unordered_map<std::uint64_t, Object*> map_;
+};
+
+struct FieldInfo {
+  std::string name;
+  // `instance` is the object (an Object* for objects, the record itself otherwise).
+  std::function<void(void* instance, const nlohmann::json& value, LoadContext& context)> read;
+  std::function<void(const void* from, void* to, const CloneContext& context)> copy;
+};
+
+template <class T>
+void* ErasePointer(T* p) {
+  if constexpr (std::is_base_of_v<Object, T>) return static_cast<Object*>(p);
+  else return p;
+}
+template <class T>
+const void* ErasePointer(const T* p) {
+  if constexpr (std::is_base_of_v<Object, T>) return static_cast<const Object*>(p);
+  else return p;
+}
+template <class T>
+T* RestorePointer(void* p) {
+  if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(static_cast<Object*>(p));
+  else return static_cast<T*>(p);
+}
+template <class T>
+const T* RestorePointer(const void* p) {
+  if constexpr (std::is_base_of_v<Object, T>) return static_cast<const T*>(static_cast<const Object*>(p));
+  else return static_cast<const T*>(p);
+}
+
+template <class V, class Enable = void>
+struct FieldTraits;
+
+template <class T>
+class Fields {
+ public:
+  template <class V>
+  Fields& Add(std::string name, V T::*member) {
+    list_.push_back(FieldInfo{
+        std::move(name),
+        [member](void* instance, const nlohmann::json& value, LoadContext& context) {
+          FieldTraits<V>::Read(RestorePointer<T>(instance)->*member, value, context);
+        },
+        [member](const void* from, void* to, const CloneContext& context) {
+          FieldTraits<V>::Copy(RestorePointer<T>(from)->*member, RestorePointer<T>(to)->*member, context);
+        }});
+    return *this;
+  }
+  std::vector<FieldInfo>& List() { return list_; }
+
+ private:
+  std::vector<FieldInfo> list_;
+};
+
+template <class T>
+concept Described = requires(Fields<T>& f) { T::DescribeFields(f); };
+
+template <class T>
+std::vector<FieldInfo> DescribedFields() {
+  Fields<T> fields;
+  if constexpr (Described<T>) T::DescribeFields(fields);
+  return std::move(fields.List());
+}
+
+// Reads a JSON object into the described instance; unknown keys are errors
+// (they are almost always typos). `skip` names keys the caller handles itself.
+void ReadFields(void* instance, const std::vector<const FieldInfo*>& fields, const nlohmann::json& value,
+                LoadContext& context, std::string_view typeName, std::initializer_list<std::string_view> skip = {});
+
+// --- enumerations: by member name or by number -----------------------------
+
+template <class E>
+struct EnumMembers {
+  static inline std::vector<std::pair<std::string, E>> members;
+};
+
+template <class E>
+bool RegisterEnum(std::initializer_list<std::pair<std::string, E>> members) {
+  EnumMembers<E>::members.assign(members);
+  return true;
+}
+
+template <class E>
+std::string_view EnumName(E value) {
+  for (const auto& [name, member] : EnumMembers<E>::members)
+    if (member == value) return name;
+  return {};
+}
+
+template <class E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(E& out, const nlohmann::json& value, LoadContext& context) {
+    const auto& members = EnumMembers<E>::members;
+    if (value.is_string()) {
+      for (const auto& [name, member] : members)
+        if (name == value.get_ref<const std::string&>()) {
+          out = member;
+          return;
+        }
+    } else if (value.is_number_integer()) {
+      for (const auto& [name, member] : members)
+        if (static_cast<std::int64_t>(member) == value.get<std::int64_t>()) {
+          out = member;
+          return;
+        }
+    }
+    std::string names;
+    for (const auto& [name, member] : members) names += (names.empty() ? "" : ", ") + name;
+    context.Expected(fmt::format("one of {}", names), value);
+  }
+  static void Copy(const E& from, E& to, const CloneContext&) { to = from; }
+};
+
+// --- plain values ----------------------------------------------------------
+
+template <class V>
+struct PlainCopy {
+  static void Copy(const V& from, V& to, const CloneContext&) { to = from; }
+};
+
+template <>
+struct FieldTraits<bool> : PlainCopy<bool> {
+  static void Read(bool& out, const nlohmann::json& value, LoadContext& context) {
+    if (!value.is_boolean()) context.Expected("true or false", value);
+    out = value.get<bool>();
+  }
+};
+
+template <>
+struct FieldTraits<int> : PlainCopy<int> {
+  static void Read(int& out, const nlohmann::json& value, LoadContext& context) {
+    if (!value.is_number_integer()) context.Expected("a whole number", value);
+    const auto v = value.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+      context.Expected("a 32-bit whole number", value);
+    out = static_cast<int>(v);
+  }
+};
+
+template <>
+struct FieldTraits<float> : PlainCopy<float> {
+  static void Read(float& out, const nlohmann::json& value, LoadContext& context) {
+    if (!value.is_number()) context.Expected("a number", value);
+    out = value.get<float>();
+  }
+};
+
+template <>
+struct FieldTraits<std::string> : PlainCopy<std::string> {
+  static void Read(std::string& out, const nlohmann::json& value, LoadContext& context) {
+    if (!value.is_string()) context.Expected("a string", value);
+    out = value.get<std::string>();
+  }
+};
+
+void ReadFloats(float* out, int count, const nlohmann::json& value, LoadContext& context);
+
+template <>
+struct FieldTraits<glm::vec2> : PlainCopy<glm::vec2> {
+  static void Read(glm::vec2& out, const nlohmann::json& value, LoadContext& context) { ReadFloats(&out.x, 2, value, context); }
+};
+
+template <>
+struct FieldTraits<glm::vec3> : PlainCopy<glm::vec3> {
+  static void Read(glm::vec3& out, const nlohmann::json& value, LoadContext& context) { ReadFloats(&out.x, 3, value, context); }
+};
+
+// [r, g, b], [r, g, b, a] with 0..1 channels, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct FieldTraits<Color> : PlainCopy<Color> {
+  static void Read(Color& out, const nlohmann::json& value, LoadContext& context);
+};
+
+// A number, or a list of layer names of the project.
+template <>
+struct FieldTraits<LayerMask> : PlainCopy<LayerMask> {
+  static void Read(LayerMask& out, const nlohmann::json& value, LoadContext& context);
+};
+
+// --- lists and records -----------------------------------------------------
+
+template <class V>
+struct FieldTraits<std::vector<V>> {
+  static void Read(std::vector<V>& out, const nlohmann::json& value, LoadContext& context) {
+    if (!value.is_array()) context.Expected("a list", value);
+    out.clear();
+    out.resize(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      auto scope = context.Enter(i);
+      FieldTraits<V>::Read(out[i], value[i], context);
+    }
+  }
+  static void Copy(const std::vector<V>& from, std::vector<V>& to, const CloneContext& context) {
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) FieldTraits<V>::Copy(from[i], to[i], context);
+  }
+};
+
+template <class R>
+const std::vector<FieldInfo>& RecordFields() {
+  static const std::vector<FieldInfo> fields = DescribedFields<R>();
+  return fields;
+}
+
+template <class R>
+struct FieldTraits<R, std::enable_if_t<Described<R> && !std::is_base_of_v<Object, R>>> {
+  static void Read(R& out, const nlohmann::json& value, LoadContext& context) {
+    std::vector<const FieldInfo*> fields;
+    for (const FieldInfo& f : RecordFields<R>()) fields.push_back(&f);
+    ReadFields(&out, fields, value, context, "record");
+  }
+  static void Copy(const R& from, R& to, const CloneContext& context) {
+    for (const FieldInfo& f : RecordFields<R>()) f.copy(&from, &to, context);
+  }
+};
+
+// --- references to objects of the same scene or template -------------------
+
+// Finds what a Ref<T> field needs on the referenced object.
+template <class T>
+T* ResolveReferenceTarget(GameObject& target, const std::string& componentType);
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+  static void Read(Ref<T>& out, const nlohmann::json& value, LoadContext& context) {
+    if (value.is_null()) {
+      out.Reset();
+      return;
+    }
+    if (!value.is_string()) context.Expected("a reference \"#id\" or null", value);
+    Ref<T>* slot = &out;  // the instance outlives the load
+    context.DeferReference(value.get<std::string>(), ReferenceKind(), [slot](GameObject& target, const std::string& type) {
+      T* found = ResolveReferenceTarget<T>(target, type);
+      if (!found) return false;
+      *slot = MakeRef(found);
+      return true;
+    });
+  }
+  static void Copy(const Ref<T>& from, Ref<T>& to, const CloneContext& context) {
+    to = from;
+    if (Object* copy = context.Find(from.GetHandle())) {
+      if constexpr (std::is_base_of_v<Object, T>) to = Ref<T>(static_cast<T*>(copy));
+      else to = Ref<T>(copy, dynamic_cast<T*>(copy));
+    }
+  }
+
+ private:
+  static Ref<T> MakeRef(T* found) {
+    if constexpr (std::is_base_of_v<Object, T>) return Ref<T>(found);
+    else return Ref<T>(dynamic_cast<Object*>(found), found);
+  }
+  static std::string ReferenceKind();
+};
+
+// --- assets: a path under the content folder, or an inline settings object --
+
+const Asset* LoadAssetField(const nlohmann::json& value, LoadContext& context, std::type_index wanted);
+
+template <class T>
+struct FieldTraits<const T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+  static void Read(const T*& out, const nlohmann::json& value, LoadContext& context) {
+    if (value.is_null()) {
+      out = nullptr;
+      return;
+    }
+    out = static_cast<const T*>(LoadAssetField(value, context, typeid(T)));
+  }
+  static void Copy(const T* const& from, const T*& to, const CloneContext&) { to = from; }
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "platform/frame_loop.h"
+
+#include <algorithm>
+
+#include "platform/runtime.h"
+#include "platform/time.h"
+
+namespace engine {
+
+namespace {
+// The accumulator is compared with a little slack, so that frames of exactly
+// 1/60 s give exactly 50 physics steps a second despite rounding.
+constexpr double kStepSlack = 1e-7;
+}  // namespace
+
+void FrameLoop::ResetClock() { Time::state_ = TimeState{}; }
+
+void FrameLoop::AdvanceClock(float realSeconds) {
+  TimeState& t = Time::state_;
+  const float unscaled = std::clamp(realSeconds, 0.0f, Time::kMaxFrameTime);
+  t.unscaledDeltaTime = unscaled;
+  t.frameDeltaTime = unscaled * t.timeScale;
+  t.deltaTime = t.frameDeltaTime;
+  t.realTime += unscaled;
+  t.gameTime += t.frameDeltaTime;
+  t.physicsAccumulator += t.frameDeltaTime;
+  ++t.frameCount;
+}
+
+bool FrameLoop::RunFrame(Runtime& runtime) {
+  World& world = runtime.GetWorld();
+  TimeState& t = Time::state_;
+
+  // 1
+  if (!runtime.GetBackend().PumpEvents()) runtime.RequestQuit();
+  AdvanceClock(runtime.GetBackend().FrameSeconds());
+
+  // 2
+  runtime.GetScenes().ApplyPendingLoads();
+
+  // 3
+  world.ForEachActive([](Component& c) {
+    if (c.started_) return;
+    c.started_ = true;
+    c.OnStart();
+  });
+
+  // 4
+  while (t.physicsAccumulator + kStepSlack >= Time::kFixedDeltaTime) {
+    t.physicsAccumulator -= Time::kFixedDeltaTime;
+    t.inPhysicsStep = true;
+    t.deltaTime = Time::kFixedDeltaTime;
+    world.ForEachActive([](Component& c) {
+      if (c.started_) c.OnPhysicsStep();
+    });
+    t.inPhysicsStep = false;
+    t.deltaTime = t.frameDeltaTime;
+  }
+
+  // 5
+  world.ForEachActive([](Component& c) {
+    if (c.started_) c.OnUpdate();
+  });
+
+  // 6
+  runtime.GetRoutines().ResumeDue();
+
+  // 8
+  world.ForEachActive([](Component& c) {
+    if (c.started_) c.OnLateUpdate();
+  });
+
+  // 9
+  world.DestroyDue();
+
+  // 10
+  runtime.GetBackend().Present();
+
+  // 11
+  runtime.GetStore().Flush();
+  return !runtime.QuitRequested();
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// A set of the 32 layers; a layer is in the mask when bit (layer mod 32) is set.
+struct LayerMask {
+  std::uint32_t value = 0;
+  bool Contains(int layer) const { return (value >> (static_cast<unsigned>(layer) & 31u)) & 1u; }
+  bool operator==(const LayerMask&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "platform/runtime.h"
+
+#include <bit>
+#include <cstring>
+
+#include "platform/frame_loop.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/random.h"
+#include "platform/time.h"
+
+namespace engine {
+
+namespace {
+Runtime*& CurrentRuntime() {
+  static Runtime* current = nullptr;
+  return current;
+}
+
+// FNV-1a: stable across machines and runs, unlike std::hash.
+class StateHasher {
+ public:
+  void Add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+  }
+  void Add(const std::string& text) { Add(text.data(), text.size()); }
+  void Add(float value) { Add(&value, sizeof value); }
+  void Add(double value) { Add(&value, sizeof value); }
+  void Add(int value) { Add(&value, sizeof value); }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : project_(ProjectSettings::Load(options.assets)),
+      resources_(options.assets, project_),
+      scenes_(project_, resources_, world_),
+      store_(options.profileFile),
+      backend_(options.backend ? std::move(options.backend) : std::make_unique<HeadlessBackend>()) {
+  CurrentRuntime() = this;
+  FrameLoop::ResetClock();
+  Random::Seed(options.seed);
+}
+
+Runtime::~Runtime() {
+  // Destroyed hooks still see a working runtime.
+  scenes_.UnloadAll();
+  routines_.StopAll();
+  store_.Flush();
+  CurrentRuntime() = nullptr;
+}
+
+Runtime& Runtime::Current() { return *CurrentRuntime(); }
+bool Runtime::Exists() { return CurrentRuntime() != nullptr; }
+
+std::vector<std::function<void()>>& Runtime::StartupHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
+bool Runtime::AddStartupHook(std::function<void()> hook) {
+  StartupHooks().push_back(std::move(hook));
+  return true;
+}
+
+bool Runtime::Start(int sceneIndex) {
+  for (const auto& hook : StartupHooks()) hook();
+  return scenes_.LoadSceneNow(sceneIndex);
+}
+
+bool Runtime::RunFrame() { return FrameLoop::RunFrame(*this); }
+
+std::uint64_t Runtime::StateHash() const {
+  StateHasher hasher;
+  hasher.Add(static_cast<double>(Time::FrameCount()));
+  hasher.Add(Time::GameTime());
+  auto addScene = [&](Scene& scene) {
+    hasher.Add(scene.Name());
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+      scene.Root(i).VisitTree([&](GameObject& o) {
+        hasher.Add(o.Name());
+        hasher.Add(o.ActiveSelf() ? 1 : 0);
+        const glm::vec3 p = o.GetTransform().Position();
+        const glm::quat r = o.GetTransform().Rotation();
+        for (float v : {p.x, p.y, p.z, r.x, r.y, r.z, r.w}) hasher.Add(v);
+      });
+  };
+  for (Scene* scene : scenes_.LoadedScenes()) addScene(*scene);
+  addScene(scenes_.SurvivingScene());
+  return hasher.Value();
+}
+
+}  // namespace engine

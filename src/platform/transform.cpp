@@ -1,0 +1,103 @@
+#include "platform/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+
+namespace engine {
+
+glm::quat QuaternionFromEulerDegrees(const glm::vec3& degrees) { return glm::quat(glm::radians(degrees)); }
+
+glm::vec3 EulerDegreesFromQuaternion(const glm::quat& rotation) {
+  glm::vec3 degrees = glm::degrees(glm::eulerAngles(rotation));
+  // 0..360 like the angles a designer types.
+  for (int i = 0; i < 3; ++i) {
+    if (degrees[i] < 0.0f) degrees[i] += 360.0f;
+    if (degrees[i] >= 360.0f) degrees[i] -= 360.0f;
+  }
+  return degrees;
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+void Transform::SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+glm::vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuaternion(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuaternionFromEulerDegrees(degrees)); }
+
+Transform* Transform::Parent() const {
+  GameObject* parent = GetGameObject().Parent();
+  return parent ? &parent->GetTransform() : nullptr;
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(glm::mat4(1.0f), localScale_);
+  const Transform* parent = Parent();
+  return parent ? parent->LocalToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::Position() const {
+  const Transform* parent = Parent();
+  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+  const Transform* parent = Parent();
+  localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+}
+
+glm::quat Transform::Rotation() const {
+  const Transform* parent = Parent();
+  return parent ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+  const Transform* parent = Parent();
+  SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+glm::vec3 Transform::EulerAngles() const { return EulerDegreesFromQuaternion(Rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuaternionFromEulerDegrees(degrees)); }
+
+glm::vec3 Transform::LossyScale() const {
+  const Transform* parent = Parent();
+  return parent ? parent->LossyScale() * localScale_ : localScale_;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+  GameObject& self = GetGameObject();
+  if (parent == Parent()) return;
+  for (Transform* t = parent; t; t = t->Parent())
+    if (t == this) {
+      Log::Error("A transform cannot become a child of itself or of its own children", &self);
+      return;
+    }
+  const glm::vec3 position = Position();
+  const glm::quat rotation = Rotation();
+  const glm::vec3 scale = LossyScale();
+  Scene* rootScene = self.GetScene();
+  if (!rootScene && !parent) rootScene = &Runtime::Current().GetScenes().ActiveScene();
+  self.Reparent(parent ? &parent->GetGameObject() : nullptr, rootScene);
+  if (!keepWorld) return;
+  SetPosition(position);
+  SetRotation(rotation);
+  const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
+  for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+}
+
+std::size_t Transform::ChildCount() const { return GetGameObject().ChildCount(); }
+
+Transform& Transform::Child(std::size_t index) const { return GetGameObject().Child(index).GetTransform(); }
+
+}  // namespace engine
