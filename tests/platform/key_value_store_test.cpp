@@ -1,0 +1,305 @@
+#include "platform/key_value_store.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::LogCapture;
+using engine::LogLevel;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+std::set<std::string> FileNamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A fresh folder per test; the process id keeps parallel test runs apart.
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("key_value_store_test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path Profile() const { return folder_ / "profile.json"; }
+
+  fs::path folder_;
+};
+
+TEST_F(KeyValueStoreTest, ValuesRoundTripThroughTheFileWithTheirTypes) {
+  const fs::path file = folder_ / "not" / "yet" / "there" / "profile.json";
+  KeyValueStore store(file);
+  store.SetInt("InputType", 0);
+  store.SetInt("Lowest", std::numeric_limits<int>::min());
+  store.SetFloat("SoundVolume", 0.1f);
+  store.SetFloat("Whole", 1.0f);
+  store.SetFloat("Smallest", std::numeric_limits<float>::denorm_min());
+  store.Flush();
+  EXPECT_FALSE(store.Dirty());
+
+  const KeyValueStore reader(file);
+  EXPECT_EQ(reader.GetInt("InputType", -1), 0);
+  EXPECT_EQ(reader.GetInt("Lowest"), std::numeric_limits<int>::min());
+  EXPECT_EQ(reader.GetFloat("SoundVolume"), 0.1f);
+  EXPECT_EQ(reader.GetFloat("Smallest"), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(reader.GetFloat("Whole", -1.0f), 1.0f);
+  EXPECT_EQ(reader.GetInt("Whole", -1), -1) << "1.0 must come back as a float";
+  EXPECT_EQ(reader.GetFloat("InputType", -1.0f), -1.0f) << "0 must come back as an int";
+
+  const nlohmann::json document = nlohmann::json::parse(ReadText(file));
+  EXPECT_EQ(document["format"], 1);
+  EXPECT_TRUE(document["values"]["Whole"].is_number_float());
+  EXPECT_TRUE(document["values"]["InputType"].is_number_integer());
+  EXPECT_NE(ReadText(file).find("\"SoundVolume\": 0.1,\n"), std::string::npos) << "floats print as short as they read";
+}
+
+TEST_F(KeyValueStoreTest, TypedReadsAndReplacements) {
+  KeyValueStore store = KeyValueStore::InMemory();
+  store.SetInt("Coins", 5);
+  EXPECT_TRUE(store.HasKey("Coins"));
+  EXPECT_EQ(store.GetFloat("Coins", 2.5f), 2.5f);
+  EXPECT_EQ(store.GetInt("Missing", 7), 7);
+  EXPECT_FALSE(store.HasKey("Missing"));
+
+  store.SetFloat("Coins", 0.25f);
+  EXPECT_EQ(store.GetFloat("Coins"), 0.25f);
+  EXPECT_EQ(store.GetInt("Coins", -1), -1);
+  store.SetInt("Coins", 9);
+  EXPECT_EQ(store.GetInt("Coins"), 9);
+  EXPECT_EQ(store.GetFloat("Coins", -1.0f), -1.0f);
+
+  store.DeleteKey("Coins");
+  EXPECT_FALSE(store.HasKey("Coins"));
+  EXPECT_EQ(store.GetInt("Coins", 3), 3);
+
+  store.SetInt("A", 1);
+  store.SetFloat("B", 2.0f);
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("A"));
+  EXPECT_FALSE(store.HasKey("B"));
+
+  EXPECT_TRUE(store.Dirty());
+  store.Flush();
+  EXPECT_FALSE(store.Dirty());
+}
+
+TEST_F(KeyValueStoreTest, DeletionsReachTheFile) {
+  KeyValueStore store(Profile());
+  store.SetInt("Kept", 1);
+  store.SetInt("Deleted", 2);
+  store.Flush();
+  store.DeleteKey("Deleted");
+  store.Flush();
+  {
+    const KeyValueStore reader(Profile());
+    EXPECT_TRUE(reader.HasKey("Kept"));
+    EXPECT_FALSE(reader.HasKey("Deleted"));
+  }
+  store.DeleteAll();
+  store.Flush();
+  EXPECT_FALSE(KeyValueStore(Profile()).HasKey("Kept"));
+}
+
+TEST_F(KeyValueStoreTest, WritesOnlyAfterAChange) {
+  KeyValueStore store(Profile());
+  store.DeleteAll();
+  store.Flush();
+  EXPECT_FALSE(fs::exists(Profile())) << "an untouched profile has nothing to write";
+
+  store.SetInt("Level", 3);
+  EXPECT_TRUE(store.Dirty());
+  store.Flush();
+  ASSERT_TRUE(fs::exists(Profile()));
+
+  // With the file gone, any write would show up again.
+  fs::remove(Profile());
+  store.SetInt("Level", 3);
+  store.DeleteKey("Missing");
+  store.Flush();
+  store.Flush();
+  EXPECT_FALSE(store.Dirty());
+  EXPECT_FALSE(fs::exists(Profile()));
+
+  store.SetFloat("Level", 3.0f);
+  EXPECT_TRUE(store.Dirty()) << "the same number as the other type is a change";
+}
+
+TEST_F(KeyValueStoreTest, DestructionWritesPendingChanges) {
+  {
+    KeyValueStore store(Profile());
+    store.SetInt("Checkpoint", 4);
+  }
+  EXPECT_EQ(KeyValueStore(Profile()).GetInt("Checkpoint"), 4);
+}
+
+TEST_F(KeyValueStoreTest, UnreadableFileIsMovedAsideReportedOnceAndTheProfileStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string problem;  // the whole reason, or its start for the parser's own wording
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "not valid JSON: parse error at line 1, column 1"},
+      {"cut short", R"({"format": 1, "values": {"A": 1)", "not valid JSON: parse error at line 1, column 32"},
+      {"float overflow", R"({"format": 1, "values": {"A": 1e39}})", "not valid JSON: number overflow parsing '1e39'"},
+      {"list", "[1, 2]", R"(expected an object with exactly "format" and "values")"},
+      {"no values", R"({"format": 1})", R"(expected an object with exactly "format" and "values")"},
+      {"extra member", R"({"format": 1, "values": {}, "A": 1})", R"(expected an object with exactly "format" and "values")"},
+      {"newer format", R"({"format": 2, "values": {}})", "unknown format 2 (this build reads 1)"},
+      {"format as text", R"({"format": "1", "values": {}})", R"(unknown format "1" (this build reads 1))"},
+      {"values as list", R"({"format": 1, "values": [1]})", R"("values" is not an object)"},
+      {"text value", R"({"format": 1, "values": {"A": 1, "Name": "x"}})", R"(value of "Name" is a string, not an int or a float)"},
+      {"null value", R"({"format": 1, "values": {"A": null}})", R"(value of "A" is a null, not an int or a float)"},
+      {"int too big", R"({"format": 1, "values": {"A": 3000000000}})", R"(value of "A" is out of the int range, not an int or a float)"},
+      {"int too small", R"({"format": 1, "values": {"A": -2147483649}})", R"(value of "A" is out of the int range, not an int or a float)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = folder_ / c.name;
+    fs::create_directories(folder);
+    const fs::path file = folder / "profile.json";
+    const fs::path aside = folder / "profile.json.broken-1";
+    WriteText(file, c.content);
+
+    LogCapture log;
+    KeyValueStore store(file);
+    store.Flush();
+    const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(StartsWith(errors[0], "profile " + file.string() + " is unreadable (" + c.problem)) << errors[0];
+    EXPECT_TRUE(EndsWith(errors[0], "); moved it to " + aside.string() + " and started an empty profile")) << errors[0];
+    EXPECT_FALSE(store.HasKey("A"));
+    EXPECT_EQ(ReadText(aside), c.content);
+    EXPECT_FALSE(fs::exists(file));
+
+    store.SetInt("A", 5);
+    store.Flush();
+    EXPECT_EQ(KeyValueStore(file).GetInt("A"), 5);
+    EXPECT_EQ(ReadText(aside), c.content);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+  }
+}
+
+TEST_F(KeyValueStoreTest, BrokenFilesNeverOverwriteEarlierOnes) {
+  LogCapture log;
+  WriteText(Profile(), "first broken profile");
+  KeyValueStore{Profile()};
+  WriteText(Profile(), "second broken profile");
+  KeyValueStore{Profile()};
+
+  EXPECT_EQ(ReadText(folder_ / "profile.json.broken-1"), "first broken profile");
+  EXPECT_EQ(ReadText(folder_ / "profile.json.broken-2"), "second broken profile");
+  const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(EndsWith(errors[1], "moved it to " + (folder_ / "profile.json.broken-2").string() + " and started an empty profile"));
+}
+
+TEST_F(KeyValueStoreTest, CrashBeforeTheRenameLeavesTheOldFile) {
+  {
+    KeyValueStore store(Profile());
+    store.SetInt("Coins", 7);
+  }
+  // What a crash halfway through the next write leaves behind.
+  WriteText(folder_ / "profile.json.tmp", R"({"format": 1, "values": {"Coi)");
+
+  LogCapture log;
+  KeyValueStore store(Profile());
+  EXPECT_EQ(store.GetInt("Coins"), 7);
+  EXPECT_TRUE(log.Entries().empty());
+
+  store.SetInt("Coins", 8);
+  store.Flush();
+  EXPECT_EQ(KeyValueStore(Profile()).GetInt("Coins"), 8);
+  EXPECT_EQ(FileNamesIn(folder_), std::set<std::string>{"profile.json"});
+}
+
+TEST_F(KeyValueStoreTest, UnwritableFolderKeepsValuesInMemoryReportsOnceAndRecovers) {
+  // Root may write anywhere, so a file standing where the folder should be is
+  // the dependable way to make the folder unwritable.
+  const fs::path blocker = folder_ / "profiles";
+  WriteText(blocker, "not a folder");
+  const fs::path file = blocker / "player" / "profile.json";
+
+  LogCapture log;
+  KeyValueStore store(file);
+  for (int frame = 0; frame < 5; ++frame) {
+    store.SetInt("Frame", frame);
+    store.Flush();
+  }
+  EXPECT_EQ(store.GetInt("Frame"), 4);
+  EXPECT_TRUE(store.Dirty());
+  const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(StartsWith(errors[0], "profile " + file.string() + " cannot be written (cannot create folder " +
+                                        file.parent_path().string() + ": "))
+      << errors[0];
+  EXPECT_TRUE(EndsWith(errors[0], "); keeping changes in memory and retrying")) << errors[0];
+
+  fs::remove(blocker);
+  store.Flush();
+  EXPECT_FALSE(store.Dirty());
+  EXPECT_EQ(KeyValueStore(file).GetInt("Frame"), 4);
+  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, RefusedValuesLeaveTheProfileIntact) {
+  KeyValueStore store(Profile());
+  store.SetFloat("Volume", 0.5f);
+  store.Flush();
+
+  LogCapture log;
+  for (float unstorable : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()}) {
+    store.SetFloat("Volume", unstorable);
+  }
+  store.SetInt("\xff\xfe", 1);
+
+  const std::string notFinite = "profile key \"Volume\" not set: SetFloat needs a finite number";
+  EXPECT_EQ(log.Messages(LogLevel::Error), (std::vector<std::string>{notFinite, notFinite, notFinite,
+                                                                      "profile key not set: keys must be valid UTF-8"}));
+  EXPECT_FALSE(store.Dirty());
+  EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
+
+  // Nothing unstorable got in, so the next write still makes a readable file.
+  store.SetInt("Coins", 1);
+  store.Flush();
+  const KeyValueStore reader(Profile());
+  EXPECT_EQ(reader.GetFloat("Volume"), 0.5f);
+  EXPECT_EQ(reader.GetInt("Coins"), 1);
+  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 4u);
+}
+
+}  // namespace
