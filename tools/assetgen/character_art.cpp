@@ -1,0 +1,224 @@
+#include "character_art.h"
+
+namespace assetgen {
+namespace {
+
+constexpr Colour eye_white = Colour::hex(0xf4f1e8);
+constexpr Colour robot_eye = Colour::hex(0xff3b30);
+
+// Where the parts join, in body pixels.
+constexpr Vec2 neck{30.0f, 6.0f};
+constexpr Vec2 shoulder{31.0f, 17.0f};
+constexpr float hip_y = 50.0f;
+// The same joints in the parts' own sprites.
+constexpr Vec2 head_neck{20.0f, 36.0f};
+constexpr Vec2 arm_shoulder{8.0f, 8.0f};
+constexpr Vec2 leg_hip{10.0f, 4.0f};
+
+bool is_robot(const CharacterLook& look) { return look.outfit == Outfit::chassis; }
+
+void draw_leg_at(ToonPainter& toon, const CharacterLook& look, Vec2 hip, float shade) {
+    const Colour trousers = look.trousers.darker(shade);
+    const Colour boots = look.boots.darker(shade);
+    if (is_robot(look)) {
+        toon.part(rounded_rect(Box{hip.x - 4.5f, hip.y - 2, hip.x + 4.5f, hip.y + 17}, 3), trousers);
+        toon.part(rounded_rect(Box{hip.x - 4, hip.y + 19, hip.x + 4, hip.y + 34}, 2.5f), trousers);
+        toon.part(circle({hip.x, hip.y + 18.5f}, 4.5f), look.accent.darker(0.3f + shade));
+    } else {
+        toon.part(rounded_rect(Box{hip.x - 5.5f, hip.y - 2, hip.x + 5.5f, hip.y + 35}, 4.5f), trousers);
+        if (look.outfit == Outfit::armour || look.outfit == Outfit::fatigues) {
+            toon.part(rounded_rect(Box{hip.x - 3.5f, hip.y + 15, hip.x + 6, hip.y + 22}, 2.5f), look.accent.darker(shade));
+        }
+    }
+    toon.part(polygon({{hip.x - 6.5f, hip.y + 31}, {hip.x + 4, hip.y + 31}, {hip.x + 9.5f, hip.y + 37},
+                       {hip.x + 9.5f, hip.y + 42}, {hip.x - 6.5f, hip.y + 42}})
+                  .grown(1.0f),
+              boots);
+    toon.detail(rect(Box{hip.x - 7.5f, hip.y + 40.5f, hip.x + 10.5f, hip.y + 43}), boots.darker(0.45f));
+}
+
+Shape torso_shape(const CharacterLook& look) {
+    const float half_top = 15.0f * look.build;
+    const float half_waist = 9.5f * look.build;
+    const float c = 30.0f;
+    if (is_robot(look)) {
+        return rounded_rect(Box{c - half_top, 9, c + half_top, 48}, 6);
+    }
+    return polygon({{c - half_top, 14}, {c - half_top + 5, 11}, {c + half_top - 5, 11}, {c + half_top, 14},
+                    {c + half_waist, 47}, {c - half_waist, 47}})
+        .grown(3.0f);
+}
+
+void draw_outfit(ToonPainter& toon, const CharacterLook& look, const Shape& torso) {
+    const Box b = torso.bounds();
+    switch (look.outfit) {
+        case Outfit::vest:
+            toon.detail(torso & rect(Box{b.x0, 22, b.x1, 27}), look.accent);
+            toon.detail(torso & rect(Box{b.x0, 31, b.x1, 34}), look.accent.darker(0.15f));
+            toon.seam({30, 12}, {30, 46});
+            break;
+        case Outfit::sash:
+            toon.detail(torso & capsule({b.x0 + 4, 12}, {b.x1 - 3, 44}, 3.5f), look.accent);
+            toon.part(rounded_rect(Box{33, 36, 41, 43}, 2), look.accent.darker(0.35f));
+            break;
+        case Outfit::armour:
+            toon.part(rounded_rect(Box{21, 18, 39, 38}, 5), look.accent);
+            toon.seam({30, 20}, {30, 36});
+            toon.part(ellipse({b.x0 + 5, 15}, {8, 6.5f}), look.accent.darker(0.2f));
+            toon.part(ellipse({b.x1 - 5, 15}, {8, 6.5f}), look.accent);
+            break;
+        case Outfit::fatigues:
+            toon.part(rounded_rect(Box{19, 16, 41, 42}, 4), look.accent);
+            for (float x : {22.0f, 31.0f}) toon.part(rounded_rect(Box{x, 30, x + 7, 38}, 1.5f), look.accent.darker(0.25f));
+            break;
+        case Outfit::chassis:
+            toon.part(rounded_rect(Box{20, 17, 40, 36}, 3), look.suit.darker(0.35f));
+            toon.glow(circle({30, 26.5f}, 4), look.accent, 5);
+            toon.flat(circle({30, 26.5f}, 4), look.accent.lighter(0.4f));
+            for (float y : {40.0f, 44.0f}) toon.seam({b.x0 + 4, y}, {b.x1 - 4, y});
+            break;
+    }
+}
+
+void draw_face(ToonPainter& toon, const CharacterLook& look, Vec2 c) {
+    // Faces look right, the way every sprite points.
+    toon.detail(ellipse({c.x + 7, c.y - 1}, {3.2f, 3.8f}), eye_white);
+    toon.detail(circle({c.x + 8.4f, c.y - 0.6f}, 1.9f), palette::ink);
+    toon.detail(capsule({c.x + 4.5f, c.y - 6.2f}, {c.x + 10, c.y - 6.8f}, 1.1f), look.hair.darker(0.3f));
+    toon.detail(capsule({c.x + 7, c.y + 7.5f}, {c.x + 11, c.y + 6.8f}, 0.9f), palette::ink.with_alpha(0.8f));
+    toon.detail(circle({c.x - 2, c.y + 2}, 3.0f), look.skin.darker(0.2f));  // ear
+}
+
+void draw_human_head(ToonPainter& toon, const CharacterLook& look) {
+    const Vec2 c{20, 21};
+    const Shape head = rounded_rect(Box{c.x - 12, c.y - 13, c.x + 14, c.y + 13}, 11) | circle({c.x + 13, c.y + 2}, 3);
+    switch (look.headgear) {
+        case Headgear::spiky_hair: {
+            toon.part(head, look.skin);
+            draw_face(toon, look, c);
+            const Shape hair = polygon({{c.x - 15, c.y + 3}, {c.x - 19, c.y - 6}, {c.x - 14, c.y - 9}, {c.x - 16, c.y - 17},
+                                        {c.x - 8, c.y - 15}, {c.x - 6, c.y - 23}, {c.x + 0, c.y - 16}, {c.x + 5, c.y - 22},
+                                        {c.x + 8, c.y - 15}, {c.x + 16, c.y - 17}, {c.x + 13, c.y - 9}, {c.x + 4, c.y - 8},
+                                        {c.x - 6, c.y - 6}, {c.x - 8, c.y + 3}})
+                                   .grown(0.8f);
+            toon.part(hair, look.hair);
+            toon.part(rect(Box{c.x - 13, c.y - 8, c.x + 14.5f, c.y - 4}) & head.grown(0.5f), look.accent);
+            toon.part(polygon({{c.x - 13, c.y - 7}, {c.x - 19, c.y - 2}, {c.x - 17, c.y + 1}, {c.x - 12, c.y - 4}}), look.accent);
+            break;
+        }
+        case Headgear::ponytail: {
+            toon.part(ellipse({c.x - 13, c.y - 1}, {5, 9}).rotated({c.x - 13, c.y - 6}, 0.5f), look.hair);
+            toon.part(head, look.skin);
+            draw_face(toon, look, c);
+            const Shape hair = (circle({c.x + 1, c.y - 2}, 14.5f) - circle({c.x + 11, c.y + 6}, 13)) & rect(Box{0, 0, 40, c.y + 6});
+            toon.part(hair, look.hair);
+            toon.detail(rounded_rect(Box{c.x - 9, c.y - 11.5f, c.x + 8, c.y - 8.5f}, 1.5f), look.accent);
+            break;
+        }
+        case Headgear::beard: {
+            toon.part(head, look.skin);
+            draw_face(toon, look, c);
+            toon.part(capsule({c.x - 9, c.y - 13}, {c.x + 5, c.y - 15.5f}, 3.2f), look.hair);
+            toon.part((head.grown(1.0f) & rect(Box{c.x - 6, c.y + 4, 40, 40})) - ellipse({c.x + 9, c.y + 6}, {3.5f, 1.6f}),
+                      look.hair);
+            toon.flat(rounded_rect(Box{c.x + 1, c.y - 4, c.x + 15, c.y + 1}, 2), look.accent);
+            toon.detail(rounded_rect(Box{c.x + 3, c.y - 3, c.x + 8, c.y - 1.5f}, 0.7f), palette::white.with_alpha(0.6f));
+            break;
+        }
+        case Headgear::helmet: {
+            toon.part(head, look.skin);
+            toon.detail(head & rect(Box{c.x - 2, c.y + 1, 40, 40}), look.hair);
+            toon.part(rounded_rect(Box{c.x - 15, c.y - 17, c.x + 16, c.y - 3}, 7) & rect(Box{0, 0, 40, c.y - 4}), look.suit);
+            toon.part(rounded_rect(Box{c.x - 16, c.y - 6, c.x + 18, c.y - 2.5f}, 1.8f), look.suit.darker(0.25f));
+            toon.detail(capsule({c.x - 9, c.y - 12}, {c.x + 6, c.y - 13}, 1.3f), look.accent);
+            toon.flat(rounded_rect(Box{c.x + 3, c.y - 1.5f, c.x + 15, c.y + 3.5f}, 2), palette::ink.lighter(0.15f));
+            toon.detail(rounded_rect(Box{c.x + 6, c.y - 0.3f, c.x + 14, c.y + 2}, 1), robot_eye.with_alpha(0.85f));
+            break;
+        }
+        case Headgear::robot:
+            break;
+    }
+}
+
+void draw_robot_head(ToonPainter& toon, const CharacterLook& look) {
+    toon.part(capsule({16, 11}, {16, 3}, 1.5f), palette::dark_steel);
+    toon.flat(circle({16, 3.5f}, 3), robot_eye);
+    toon.part(rounded_rect(Box{6, 8, 35, 34}, 6), look.suit);
+    toon.flat(rounded_rect(Box{17, 14, 36, 24}, 4), palette::ink.lighter(0.1f));
+    toon.glow(rounded_rect(Box{27, 17, 33, 21}, 2), robot_eye, 4);
+    toon.detail(rounded_rect(Box{27, 17, 33, 21}, 2), robot_eye.lighter(0.4f));
+    toon.part(rounded_rect(Box{3, 16, 9, 27}, 2), look.accent);
+    for (float x : {20.0f, 24.0f, 28.0f}) toon.seam({x, 28}, {x, 32});
+}
+
+}  // namespace
+
+const std::vector<CharacterLook>& character_looks() {
+    static const std::vector<CharacterLook> looks = {
+        {"hero1", Headgear::spiky_hair, Outfit::vest, 1.0f, Colour::hex(0xf1c27d), Colour::hex(0x5a3520),
+         Colour::hex(0x2f7fd8), Colour::hex(0x263a66), Colour::hex(0xff9f1c), Colour::hex(0x3b2a20), Colour::hex(0x33303a)},
+        {"hero2", Headgear::ponytail, Outfit::sash, 0.88f, Colour::hex(0xe0a57a), Colour::hex(0xe85d2a),
+         Colour::hex(0x3dbb63), Colour::hex(0x3c4a3a), Colour::hex(0xf7d046), Colour::hex(0x2d2a26), Colour::hex(0xf1c27d)},
+        {"hero3", Headgear::beard, Outfit::armour, 1.18f, Colour::hex(0x9a6240), Colour::hex(0x2b2220),
+         Colour::hex(0x8a3fc9), Colour::hex(0x3a2b55), Colour::hex(0xe8b64a), Colour::hex(0x231c2a), Colour::hex(0x3a2b55)},
+        {"soldier", Headgear::helmet, Outfit::fatigues, 1.05f, Colour::hex(0xd9a27a), Colour::hex(0x2e2a2e),
+         Colour::hex(0xc8322c), Colour::hex(0x5a2624), Colour::hex(0x8c2420), Colour::hex(0x221c1c), Colour::hex(0x2e2a2e)},
+        {"robot", Headgear::robot, Outfit::chassis, 1.0f, Colour::hex(0x8fa38a), Colour::hex(0x4b5a4a),
+         Colour::hex(0x7f9680), Colour::hex(0x56665a), Colour::hex(0x9cff5a), Colour::hex(0x3b4640), Colour::hex(0x56665a)},
+    };
+    return looks;
+}
+
+void draw_leg(ToonPainter& toon, const CharacterLook& look) { draw_leg_at(toon, look, leg_hip, 0.0f); }
+
+void draw_body(ToonPainter& toon, const CharacterLook& look) {
+    draw_leg_at(toon, look, {24, hip_y - 4}, 0.25f);
+    draw_leg_at(toon, look, {35, hip_y - 4}, 0.0f);
+    const Shape torso = torso_shape(look);
+    toon.part(rounded_rect(Box{25, 1, 35, 12}, 3), is_robot(look) ? palette::dark_steel : look.skin.darker(0.15f));
+    toon.part(torso, look.suit);
+    draw_outfit(toon, look, torso);
+    if (!is_robot(look)) {
+        const Box b = torso.bounds();
+        toon.flat(rounded_rect(Box{b.x0 + 3.5f, 43, b.x1 - 3.5f, 49}, 2), look.trousers.darker(0.35f));
+        toon.flat(rounded_rect(Box{27, 42.5f, 33, 49.5f}, 1.5f), palette::hazard_yellow.darker(0.2f));
+    }
+}
+
+void draw_head(ToonPainter& toon, const CharacterLook& look) {
+    if (look.headgear == Headgear::robot) {
+        draw_robot_head(toon, look);
+    } else {
+        draw_human_head(toon, look);
+    }
+}
+
+void draw_arm(ToonPainter& toon, const CharacterLook& look) {
+    if (is_robot(look)) {
+        toon.part(capsule({8, 8}, {24, 8}, 5.5f), look.suit);
+        toon.part(capsule({26, 8}, {39, 8}, 4.5f), look.trousers);
+        toon.part(circle({25, 8}, 4), look.accent);
+        toon.part(rounded_rect(Box{38, 2, 48, 14}, 3), palette::dark_steel);
+        return;
+    }
+    const bool bare_forearm = look.outfit == Outfit::vest || look.outfit == Outfit::sash;
+    toon.part(capsule({8, 8}, {21, 8}, 6.2f), look.suit);
+    if (look.outfit == Outfit::armour) toon.part(ellipse({11, 8}, {7, 6.5f}), look.accent);
+    toon.part(capsule({22, 8.5f}, {39, 8.5f}, 4.6f), bare_forearm ? look.skin : look.suit.darker(0.1f));
+    toon.part(circle({43.5f, 8}, 5.2f), look.hands);
+}
+
+void draw_figure(Canvas& canvas, const CharacterLook& look, Vec2 origin, float scale) {
+    ToonPainter toon(canvas, 2.2f * scale);
+    const auto place = [&](Vec2 body_point, Vec2 part_point) {
+        canvas.set_view(origin + (body_point - part_point) * scale, scale);
+    };
+    place({0, 0}, {0, 0});
+    draw_body(toon, look);
+    place(neck, head_neck);
+    draw_head(toon, look);
+    place(shoulder, arm_shoulder);
+    draw_arm(toon, look);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shape.h"
+#include "toon_painter.h"
+
+namespace assetgen {
+
+// Diagonal warning stripes clipped to a box; `width` is one stripe's width.
+Shape hazard_stripes(const Box& box, float width);
+// A round rivet or bolt head.
+void draw_bolt(ToonPainter& toon, Vec2 centre, float radius);
+// An indicator lamp with its halo.
+void draw_lamp(ToonPainter& toon, Vec2 centre, float radius, Colour light, float halo);
+
+}  // namespace assetgen
