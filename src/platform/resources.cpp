@@ -72,6 +72,7 @@ std::unique_ptr<Asset> Resources::ReadSettings(const nlohmann::json& value, Load
   auto object = type->Create();
   auto asset = std::unique_ptr<Asset>(static_cast<Asset*>(object.release()));
   ReadFields(ErasePointer<Object>(asset.get()), type->AllFields(), value, context, type->Name(), {"type"});
+  asset->OnLoaded(context);
   return asset;
 }
 

@@ -55,6 +55,16 @@ bool Routine::Step() {
   return !handle.done();
 }
 
+std::string DescribeException(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
 std::exception_ptr Routine::TakeError() {
   if (!handle_) return {};
   return std::exchange(handle_.promise().error, {});

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -66,6 +67,9 @@ class Routine {
   explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
   std::coroutine_handle<promise_type> handle_;
 };
+
+// The message of an exception that ended a routine, for the log.
+std::string DescribeException(const std::exception_ptr& error);
 
 // Names one started routine; 0 is none.
 struct RoutineHandle {

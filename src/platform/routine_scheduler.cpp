@@ -7,17 +7,6 @@
 
 namespace engine {
 
-namespace {
-std::string Describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-}  // namespace
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine.Valid()) return {};
@@ -39,7 +28,7 @@ bool RoutineScheduler::Advance(std::size_t index) {
   // stepping, so the entry is still at `index` (the vector may have moved).
   Entry& entry = entries_[index];
   if (std::exception_ptr error = entry.routine.TakeError()) {
-    Log::Error("Routine failed: " + Describe(error), entry.owner.Get());
+    Log::Error("Routine failed: " + DescribeException(error), entry.owner.Get());
     return false;
   }
   return goesOn && !entry.stopped;

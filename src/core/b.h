@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/game_settings.h"
+
+namespace game {
+
+// Static access to the settings assets. The root is loaded on first use and
+// kept; while it cannot be loaded every access tries again (and reports why).
+class B {
+ public:
+  static const GameBalance::GameSettings* GameSettings();
+  static const LayersSettings* Layers();
+  static const GameBalance::MathSettings* Math();
+};
+
+}  // namespace game

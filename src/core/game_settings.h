@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/input_type.h"
+#include "core/layers_settings.h"
+#include "core/math_settings.h"
+#include "platform/asset.h"
+#include "platform/fields.h"
+
+namespace game::GameBalance {
+
+// The root of the settings designers tune, loaded by the name "GameSettings".
+class GameSettings : public engine::Asset {
+ public:
+  const LayersSettings* Layers() const { return layers; }
+  const MathSettings* Math() const { return math; }
+  InputType DefaultInputType() const { return defaultInputType; }
+
+  static void DescribeFields(engine::Fields<GameSettings>& f);
+
+ private:
+  const LayersSettings* layers = nullptr;
+  const MathSettings* math = nullptr;
+  InputType defaultInputType = InputType::KeyboardAndMouse;
+};
+
+}  // namespace game::GameBalance

@@ -1,0 +1,46 @@
+// Registration of the core settings assets.
+#include "core/b.h"
+#include "platform/runtime.h"
+#include "platform/type_registry.h"
+
+namespace game {
+
+void LayersSettings::DescribeFields(engine::Fields<LayersSettings>& f) {
+  f.Add("groundLayer", &LayersSettings::groundLayer)
+      .Add("bulletCollidedMask", &LayersSettings::bulletCollidedMask)
+      .Add("dynamicPropLayer", &LayersSettings::dynamicPropLayer)
+      .Add("alliesMask", &LayersSettings::alliesMask)
+      .Add("enemyMask", &LayersSettings::enemyMask)
+      .Add("lootMask", &LayersSettings::lootMask);
+}
+
+namespace GameBalance {
+void GameSettings::DescribeFields(engine::Fields<GameSettings>& f) {
+  f.Add("layers", &GameSettings::layers).Add("math", &GameSettings::math).Add("defaultInputType", &GameSettings::defaultInputType);
+}
+}  // namespace GameBalance
+
+const GameBalance::GameSettings* B::GameSettings() {
+  // Kept by reference: the per-frame readers pay one handle check, and the
+  // reference empties with the run whose resources held the asset.
+  static engine::Ref<const GameBalance::GameSettings> root;
+  if (!root) root = engine::Runtime::Current().GetResources().Load<GameBalance::GameSettings>("GameSettings");
+  return root.Get();
+}
+
+const LayersSettings* B::Layers() {
+  const auto* settings = GameSettings();
+  return settings ? settings->Layers() : nullptr;
+}
+
+const GameBalance::MathSettings* B::Math() {
+  const auto* settings = GameSettings();
+  return settings ? settings->Math() : nullptr;
+}
+
+namespace {
+[[maybe_unused]] const bool registered = engine::RegisterAsset<LayersSettings>("LayersSettings") &&
+                                         engine::RegisterAsset<GameBalance::GameSettings>("GameSettings");
+}
+
+}  // namespace game
