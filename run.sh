@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
           fonts-dejavu-core libbox2d-dev nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
-          googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
+          googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libvorbis-dev)
 
 install_missing_packages() {
   local missing=()

@@ -5,21 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
+
 #include "platform/game_object.h"
 #include "platform/routine.h"
 #include "platform/runtime.h"
 
-extern "C" void* __libc_malloc(std::size_t size);
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Counting at the malloc level catches every allocator, the C++ one included.
-extern "C" void* malloc(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
 
 namespace {
 
@@ -47,24 +38,24 @@ std::unique_ptr<engine::Runtime> MakeRuntime(int components) {
 
 void BM_Frame(benchmark::State& state) {
   auto runtime = MakeRuntime(static_cast<int>(state.range(0)));
-  const long long before = allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) runtime->RunFrame();
   state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(1000)->Arg(10000);
 
 // Proves the counter counts: one allocation a pass.
 void BM_AllocationCounterSelfTest(benchmark::State& state) {
-  const long long before = allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     void* p = std::malloc(64);
     benchmark::DoNotOptimize(p);
     std::free(p);
   }
   state.counters["allocations_per_pass"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_AllocationCounterSelfTest);
 

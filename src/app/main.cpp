@@ -7,9 +7,12 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/input/scripted_input.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_window_backend.h"
 #include "platform/time.h"
 
 namespace {
@@ -20,12 +23,18 @@ struct CommandLine {
   std::optional<long long> frames;
   std::string assets;
   std::string profileDir;
+  std::string inputFile;
+  std::string screenshot;
+  bool fullscreen = false;
   std::uint64_t seed = 0;
 };
 
 constexpr int kExitOk = 0;
 constexpr int kExitContent = 1;
 constexpr int kExitArguments = 2;
+// Where there is no display and no frame count, a short demo rather than a run
+// that nothing can stop.
+constexpr long long kFallbackDemoFrames = 600;
 
 std::filesystem::path DefaultAssets(const char* argv0) {
   // Beside the program (the build links it there), else the working folder.
@@ -63,6 +72,7 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(runtime.StateHash()));
   report["state_hash"] = hash;
+  report["sounds"] = runtime.GetAudio().PlayCounts();
   std::printf("%s\n", report.dump().c_str());
   std::fflush(stdout);
 }
@@ -77,7 +87,12 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.frames, "Stop after N frames and print one JSON line")->check(CLI::PositiveNumber);
   app.add_option("--assets", options.assets, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder");
+  app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
   app.add_option("--seed", options.seed, "Seed of every random number of the run");
+  app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
+  bool windowed = false;
+  CLI::Option* windowedFlag = app.add_flag("--windowed", windowed, "Start in a window (the default)");
+  app.add_flag("--fullscreen", options.fullscreen, "Start in desktop fullscreen")->excludes(windowedFlag);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -87,17 +102,21 @@ int main(int argc, char** argv) {
     return kExitArguments;
   }
 
-  if (!options.headless) {
-    // The window back end comes with the renderer; until then every run is a
-    // headless demo of a few seconds.
-    engine::Log::Warning("No window back end yet: running a headless demo");
-    if (!options.frames) options.frames = 600;
-  }
-
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.assets = options.assets.empty() ? DefaultAssets(argv[0]) : std::filesystem::path(options.assets);
   runtimeOptions.profileFile = ProfileFile(options.profileDir);
   runtimeOptions.seed = options.seed;
+  // The build generates pictures and sounds beside the program.
+  runtimeOptions.generatedAssets = std::filesystem::path(argv[0]).parent_path() / "generated";
+  runtimeOptions.audioDevice = !options.headless;
+  if (!options.headless) {
+    runtimeOptions.backend = engine::SdlWindowBackend::Create(options.fullscreen);
+    if (!runtimeOptions.backend && !options.frames) options.frames = kFallbackDemoFrames;
+  }
+  // Only a screenshot needs a picture: drawing every frame in software would
+  // make long headless runs slow.
+  if (!runtimeOptions.backend)
+    runtimeOptions.backend = std::make_unique<engine::HeadlessBackend>(engine::HeadlessBackend::Drawing::OnDemand);
 
   std::unique_ptr<engine::Runtime> runtime;
   try {
@@ -112,6 +131,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: --scene %s is not in the scene list of project.json\n", options.scene.c_str());
     return kExitArguments;
   }
+  if (!options.inputFile.empty()) {
+    // A broken script is a bad argument, not broken content.
+    try {
+      runtime->GetInput().SetScript(engine::ScriptedInput::Load(options.inputFile, runtime->GetProject().Axes()));
+    } catch (const engine::LoadError& e) {
+      std::fprintf(stderr, "error: --input %s\n", e.what());
+      return kExitArguments;
+    }
+  }
   if (!runtime->Start(sceneIndex)) return kExitContent;
 
   long long frame = 0;
@@ -119,6 +147,7 @@ int main(int argc, char** argv) {
     ++frame;
     if (!runtime->RunFrame()) break;
   }
+  const bool screenshotWritten = options.screenshot.empty() || runtime->GetBackend().SaveScreenshot(options.screenshot);
   if (options.frames) PrintReport(*runtime, frame);
-  return kExitOk;
+  return screenshotWritten ? kExitOk : kExitArguments;
 }

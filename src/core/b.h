@@ -9,6 +9,7 @@ namespace game {
 class B {
  public:
   static const GameBalance::GameSettings* GameSettings();
+  static const GameBalance::SoundSettings* Sound();
   static const LayersSettings* Layers();
   static const GameBalance::MathSettings* Math();
 };

@@ -3,6 +3,7 @@
 #include "core/input_type.h"
 #include "core/layers_settings.h"
 #include "core/math_settings.h"
+#include "core/sound_settings.h"
 #include "platform/asset.h"
 #include "platform/fields.h"
 
@@ -11,6 +12,7 @@ namespace game::GameBalance {
 // The root of the settings designers tune, loaded by the name "GameSettings".
 class GameSettings : public engine::Asset {
  public:
+  const SoundSettings* Sound() const { return sound; }
   const LayersSettings* Layers() const { return layers; }
   const MathSettings* Math() const { return math; }
   InputType DefaultInputType() const { return defaultInputType; }
@@ -18,6 +20,7 @@ class GameSettings : public engine::Asset {
   static void DescribeFields(engine::Fields<GameSettings>& f);
 
  private:
+  const SoundSettings* sound = nullptr;
   const LayersSettings* layers = nullptr;
   const MathSettings* math = nullptr;
   InputType defaultInputType = InputType::KeyboardAndMouse;

@@ -16,7 +16,10 @@ void LayersSettings::DescribeFields(engine::Fields<LayersSettings>& f) {
 
 namespace GameBalance {
 void GameSettings::DescribeFields(engine::Fields<GameSettings>& f) {
-  f.Add("layers", &GameSettings::layers).Add("math", &GameSettings::math).Add("defaultInputType", &GameSettings::defaultInputType);
+  f.Add("sound", &GameSettings::sound)
+      .Add("layers", &GameSettings::layers)
+      .Add("math", &GameSettings::math)
+      .Add("defaultInputType", &GameSettings::defaultInputType);
 }
 }  // namespace GameBalance
 
@@ -26,6 +29,11 @@ const GameBalance::GameSettings* B::GameSettings() {
   static engine::Ref<const GameBalance::GameSettings> root;
   if (!root) root = engine::Runtime::Current().GetResources().Load<GameBalance::GameSettings>("GameSettings");
   return root.Get();
+}
+
+const GameBalance::SoundSettings* B::Sound() {
+  const auto* settings = GameSettings();
+  return settings ? settings->Sound() : nullptr;
 }
 
 const LayersSettings* B::Layers() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
+#include "platform/log.h"
+
 namespace engine {
 
 // What the frame loop needs from the machine: events in, frame time, pictures out.
@@ -14,6 +18,12 @@ class Backend {
   virtual float FrameSeconds() = 0;
   // Frame step 10: draw and show the frame.
   virtual void Present() = 0;
+  // Writes the last frame as a PNG. False (with one error line) when the back
+  // end makes no pictures or the file cannot be written.
+  virtual bool SaveScreenshot(const std::filesystem::path& file) {
+    Log::Error("This back end makes no pictures: no screenshot written to " + file.string());
+    return false;
+  }
 };
 
 }  // namespace engine

@@ -75,6 +75,7 @@ class Component : public Object {
   friend class Lifecycle;
   friend class FrameLoop;
   friend class World;
+  friend class PhysicsEventQueue;
 
   GameObject* owner_ = nullptr;  // the owner, which outlives its components
   bool created_ = false;

@@ -54,6 +54,13 @@ struct FieldInfo {
   std::function<void(const void* from, void* to, const CloneContext& context)> copy;
 };
 
+// A member function taking no arguments that content calls by its name, for
+// example an animation clip's event ("PlayStepSound").
+struct EventFunctionInfo {
+  std::string name;
+  std::function<void(Object& instance)> call;
+};
+
 template <class T>
 void* ErasePointer(T* p) {
   if constexpr (std::is_base_of_v<Object, T>) return static_cast<Object*>(p);
@@ -95,18 +102,32 @@ class Fields {
   }
   std::vector<FieldInfo>& List() { return list_; }
 
+  Fields& EventFunction(std::string name, void (T::*function)()) {
+    static_assert(std::is_base_of_v<Object, T>, "only components and assets have event functions");
+    eventFunctions_.push_back(
+        EventFunctionInfo{std::move(name), [function](Object& instance) { (static_cast<T&>(instance).*function)(); }});
+    return *this;
+  }
+  std::vector<EventFunctionInfo>& EventFunctions() { return eventFunctions_; }
+
  private:
   std::vector<FieldInfo> list_;
+  std::vector<EventFunctionInfo> eventFunctions_;
 };
 
 template <class T>
 concept Described = requires(Fields<T>& f) { T::DescribeFields(f); };
 
 template <class T>
-std::vector<FieldInfo> DescribedFields() {
+Fields<T> DescribeType() {
   Fields<T> fields;
   if constexpr (Described<T>) T::DescribeFields(fields);
-  return std::move(fields.List());
+  return fields;
+}
+
+template <class T>
+std::vector<FieldInfo> DescribedFields() {
+  return std::move(DescribeType<T>().List());
 }
 
 // Reads a JSON object into the described instance; unknown keys are errors

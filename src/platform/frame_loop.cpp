@@ -33,6 +33,7 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
 
   // 1
   if (!runtime.GetBackend().PumpEvents()) runtime.RequestQuit();
+  runtime.GetInput().NewFrame();
   AdvanceClock(runtime.GetBackend().FrameSeconds());
 
   // 2
@@ -53,6 +54,7 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
     world.ForEachActive([](Component& c) {
       if (c.started_) c.OnPhysicsStep();
     });
+    runtime.GetPhysics().Step(Time::kFixedDeltaTime);
     t.inPhysicsStep = false;
     t.deltaTime = t.frameDeltaTime;
   }
@@ -65,6 +67,9 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
   // 6
   runtime.GetRoutines().ResumeDue();
 
+  // 7
+  runtime.GetAnimation().Evaluate(t.frameDeltaTime);
+
   // 8
   world.ForEachActive([](Component& c) {
     if (c.started_) c.OnLateUpdate();
@@ -73,8 +78,11 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
   // 9
   world.DestroyDue();
 
-  // 10
+  // 10: visibility is decided here for every back end, drawing is the back end's.
+  runtime.GetRenderSystem().Cull();
   runtime.GetBackend().Present();
+  // Sounds run on real time, so they go on while the game is paused.
+  runtime.GetAudio().Update(t.unscaledDeltaTime);
 
   // 11
   runtime.GetStore().Flush();

@@ -20,7 +20,8 @@ class Runtime;
 //  7. Animation state machines evaluate.
 //  8. Late updates.
 //  9. Deferred destruction of what is due.
-// 10. Render and present.
+// 10. Visibility of every renderer, then render and present; the sounds'
+//     real-time playback advances.
 // 11. The profile is written when it changed.
 class FrameLoop {
  public:

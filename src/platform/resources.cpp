@@ -10,6 +10,30 @@
 
 namespace engine {
 
+std::filesystem::path Resources::Locate(const std::string& path) const {
+  if (!generated_.empty() && !std::filesystem::exists(root_ / path) && std::filesystem::exists(generated_ / path))
+    return generated_ / path;
+  return root_ / path;
+}
+
+std::unordered_map<std::string, Resources::FileReader>& Resources::FileReaders() {
+  static std::unordered_map<std::string, FileReader> readers;
+  return readers;
+}
+
+bool Resources::RegisterFileReader(std::string extension, FileReader reader) {
+  return FileReaders().emplace(std::move(extension), std::move(reader)).second;
+}
+
+std::unordered_map<std::type_index, Resources::JsonReader>& Resources::JsonReaders() {
+  static std::unordered_map<std::type_index, JsonReader> readers;
+  return readers;
+}
+
+bool Resources::RegisterJsonReader(std::type_index type, JsonReader reader) {
+  return JsonReaders().emplace(type, std::move(reader)).second;
+}
+
 const Asset* Resources::LoadOrReport(const std::string& path, std::type_index wanted) {
   try {
     return &LoadOrThrow(path, wanted);
@@ -36,10 +60,15 @@ const Asset& Resources::LoadOrThrow(const std::string& path, std::type_index wan
     ~Done() { loading.erase(path); }
   } done{loading_, path};
 
-  const nlohmann::json json = ReadJsonFile(root_ / path, path);
-  LoadContext context(path, &project_, this);
-  std::unique_ptr<Asset> asset =
-      wanted == typeid(Template) ? ReadTemplate(json, context) : ReadSettings(json, context, wanted);
+  std::unique_ptr<Asset> asset;
+  if (auto reader = FileReaders().find(relative.extension().string()); reader != FileReaders().end()) {
+    asset = reader->second(Locate(path), path);
+    CheckType(*asset, wanted, path);
+  } else {
+    const nlohmann::json json = ReadJsonFile(Locate(path), path);
+    LoadContext context(path, &project_, this);
+    asset = ReadJson(json, context, wanted);
+  }
   asset->path_ = path;
   asset->SetName(std::filesystem::path(path).stem().string());
   const Asset& result = *asset;
@@ -48,11 +77,17 @@ const Asset& Resources::LoadOrThrow(const std::string& path, std::type_index wan
 }
 
 const Asset& Resources::ReadInline(const nlohmann::json& value, LoadContext& context, std::type_index wanted) {
-  std::unique_ptr<Asset> asset = ReadSettings(value, context, wanted);
+  std::unique_ptr<Asset> asset = ReadJson(value, context, wanted);
   asset->path_ = context.File() + "#" + context.Location();
   const Asset& result = *asset;
   inline_.push_back(std::move(asset));
   return result;
+}
+
+std::unique_ptr<Asset> Resources::ReadJson(const nlohmann::json& value, LoadContext& context, std::type_index wanted) {
+  if (wanted == typeid(Template)) return ReadTemplate(value, context);
+  if (auto reader = JsonReaders().find(wanted); reader != JsonReaders().end()) return reader->second(value, context);
+  return ReadSettings(value, context, wanted);
 }
 
 std::unique_ptr<Asset> Resources::ReadSettings(const nlohmann::json& value, LoadContext& context, std::type_index wanted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,9 +25,27 @@ class ProjectSettings;
 // and are found by name in resources/ ("GameSettings" is resources/GameSettings.json).
 class Resources {
  public:
-  Resources(std::filesystem::path root, const ProjectSettings& project) : root_(std::move(root)), project_(project) {}
+  // `generated`: a second content root searched after `root` (the pictures and
+  // sounds the build generates); empty when there is none.
+  Resources(std::filesystem::path root, const ProjectSettings& project, std::filesystem::path generated = {})
+      : root_(std::move(root)), generated_(std::move(generated)), project_(project) {}
 
   const std::filesystem::path& Root() const { return root_; }
+  // The file of a content path in the first root that has it; under the content
+  // folder when none has it, so that errors name the expected place.
+  std::filesystem::path Locate(const std::string& path) const;
+
+  // Files that are not JSON (pictures, sounds) are read by the reader registered
+  // for their extension (".png"). It gets the located file, which may not
+  // exist: a reader may stand in a placeholder for a missing file, or throw
+  // LoadError. A second reader for the same extension is refused.
+  using FileReader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
+  static bool RegisterFileReader(std::string extension, FileReader reader);
+  // JSON assets of a format of their own (animation clips and controllers) are
+  // read by the reader registered for the wanted type, in files and inline.
+  // A second reader for the same type is refused.
+  using JsonReader = std::function<std::unique_ptr<Asset>(const nlohmann::json& value, LoadContext& context)>;
+  static bool RegisterJsonReader(std::type_index type, JsonReader reader);
 
   // A settings asset by resource name; nothing (and one error line) when it
   // cannot be loaded. A failed load is not remembered: the next call tries again.
@@ -47,11 +66,16 @@ class Resources {
 
  private:
   const Asset* LoadOrReport(const std::string& path, std::type_index wanted);
+  std::unique_ptr<Asset> ReadJson(const nlohmann::json& value, LoadContext& context, std::type_index wanted);
   std::unique_ptr<Asset> ReadSettings(const nlohmann::json& value, LoadContext& context, std::type_index wanted);
   std::unique_ptr<Asset> ReadTemplate(const nlohmann::json& value, LoadContext& context);
   static void CheckType(const Asset& asset, std::type_index wanted, const std::string& path);
 
+  static std::unordered_map<std::string, FileReader>& FileReaders();
+  static std::unordered_map<std::type_index, JsonReader>& JsonReaders();
+
   std::filesystem::path root_;
+  std::filesystem::path generated_;
   const ProjectSettings& project_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
   std::vector<std::unique_ptr<Asset>> inline_;

@@ -36,10 +36,13 @@ class StateHasher {
 
 Runtime::Runtime(RuntimeOptions options)
     : project_(ProjectSettings::Load(options.assets)),
-      resources_(options.assets, project_),
+      resources_(options.assets, project_, options.generatedAssets),
+      physics_(project_),
       scenes_(project_, resources_, world_),
       store_(options.profileFile),
-      backend_(options.backend ? std::move(options.backend) : std::make_unique<HeadlessBackend>()) {
+      input_(project_.Axes()),
+      backend_(options.backend ? std::move(options.backend) : std::make_unique<HeadlessBackend>()),
+      audio_(options.audioDevice) {
   CurrentRuntime() = this;
   FrameLoop::ResetClock();
   Random::Seed(options.seed);

@@ -5,9 +5,14 @@
 #include <functional>
 #include <memory>
 
+#include "platform/animation/animation_system.h"
+#include "platform/audio/audio_system.h"
 #include "platform/backend.h"
+#include "platform/input/input.h"
 #include "platform/key_value_store.h"
+#include "platform/physics/physics_world.h"
 #include "platform/project_settings.h"
+#include "platform/render/render_system.h"
 #include "platform/resources.h"
 #include "platform/routine_scheduler.h"
 #include "platform/scene_manager.h"
@@ -17,11 +22,17 @@ namespace engine {
 
 struct RuntimeOptions {
   std::filesystem::path assets;
+  // Searched after `assets` for the pictures and sounds the build generates;
+  // empty when there is none.
+  std::filesystem::path generatedAssets;
   // The profile file; empty keeps the profile in memory (tests).
   std::filesystem::path profileFile;
   std::uint64_t seed = 0;
   // Null: the headless back end.
   std::unique_ptr<Backend> backend;
+  // Play sounds on the sound device; otherwise (and when it cannot be opened)
+  // they are simulated.
+  bool audioDevice = false;
 };
 
 // One run of the game: the content, the loaded scenes and their objects, the
@@ -53,11 +64,16 @@ class Runtime {
 
   const ProjectSettings& GetProject() const { return project_; }
   Resources& GetResources() { return resources_; }
+  PhysicsWorld& GetPhysics() { return physics_; }
   World& GetWorld() { return world_; }
   SceneManager& GetScenes() { return scenes_; }
   RoutineScheduler& GetRoutines() { return routines_; }
+  AnimationSystem& GetAnimation() { return animation_; }
   KeyValueStore& GetStore() { return store_; }
+  Input& GetInput() { return input_; }
+  RenderSystem& GetRenderSystem() { return renderSystem_; }
   Backend& GetBackend() { return *backend_; }
+  AudioSystem& GetAudio() { return audio_; }
 
   // A hash of what a run has done so far: positions of every object of the
   // loaded scenes and the clock. Two runs with the same seed and input match.
@@ -68,11 +84,16 @@ class Runtime {
 
   ProjectSettings project_;
   Resources resources_;
+  PhysicsWorld physics_;  // before the scenes, so it outlives their bodies
   World world_;
   RoutineScheduler routines_;
+  AnimationSystem animation_;
   SceneManager scenes_;
   KeyValueStore store_;
+  Input input_;
+  RenderSystem renderSystem_;
   std::unique_ptr<Backend> backend_;
+  AudioSystem audio_;
   bool quitRequested_ = false;
 };
 

@@ -30,12 +30,20 @@ class TypeInfo {
   // Base fields first.
   std::vector<const FieldInfo*> AllFields() const;
   void CopyFields(const Object& from, Object& to, const CloneContext& context) const;
+  // This type's or a base's; null when none has that name.
+  const EventFunctionInfo* FindEventFunction(std::string_view name) const;
 
  private:
   friend class TypeRegistry;
   TypeInfo(std::string name, Kind kind, std::type_index type, std::type_index base, std::function<std::unique_ptr<Object>()> create,
-           std::vector<FieldInfo> fields)
-      : name_(std::move(name)), kind_(kind), type_(type), base_(base), create_(std::move(create)), fields_(std::move(fields)) {}
+           std::vector<FieldInfo> fields, std::vector<EventFunctionInfo> eventFunctions)
+      : name_(std::move(name)),
+        kind_(kind),
+        type_(type),
+        base_(base),
+        create_(std::move(create)),
+        fields_(std::move(fields)),
+        eventFunctions_(std::move(eventFunctions)) {}
 
   std::string name_;
   Kind kind_;
@@ -43,6 +51,7 @@ class TypeInfo {
   std::type_index base_;
   std::function<std::unique_ptr<Object>()> create_;
   std::vector<FieldInfo> fields_;
+  std::vector<EventFunctionInfo> eventFunctions_;
 };
 
 // The name-to-type registry. Types register once, at program start, from their
@@ -52,7 +61,8 @@ class TypeRegistry {
   static TypeRegistry& Instance();
 
   bool Register(std::string name, TypeInfo::Kind kind, std::type_index type, std::type_index base,
-                std::function<std::unique_ptr<Object>()> create, std::vector<FieldInfo> fields);
+                std::function<std::unique_ptr<Object>()> create, std::vector<FieldInfo> fields,
+                std::vector<EventFunctionInfo> eventFunctions = {});
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
   const TypeInfo* Of(const Object& object) const { return Find(typeid(object)); }
@@ -74,8 +84,10 @@ std::function<std::unique_ptr<Object>()> FactoryOf() {
 template <class T, class Base = Behaviour>
 bool RegisterComponent(std::string name) {
   static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>);
+  Fields<T> description = DescribeType<T>();
   return TypeRegistry::Instance().Register(std::move(name), TypeInfo::Kind::Component, typeid(T), typeid(Base),
-                                           FactoryOf<T>(), DescribedFields<T>());
+                                           FactoryOf<T>(), std::move(description.List()),
+                                           std::move(description.EventFunctions()));
 }
 
 template <class T, class Base = Asset>
@@ -86,6 +98,10 @@ bool RegisterAsset(std::string name) {
 }
 
 Component* FindComponentOfType(GameObject& target, const TypeInfo& type);
+
+// Calls the event function `name` on every component of `target` that has one
+// (enabled or not, as long as it is not being destroyed); returns how many did.
+int CallEventFunction(GameObject& target, std::string_view name);
 
 template <class T>
 T* ResolveReferenceTarget(GameObject& target, const std::string& componentType) {

@@ -1,0 +1,19 @@
+// Counts heap allocations at the malloc level, which catches every allocator
+// (Box2D allocates with malloc, not operator new). Include it in exactly one
+// source file of a benchmark program: it replaces the program's malloc.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+extern "C" void* __libc_malloc(std::size_t size);
+
+namespace bench {
+inline std::atomic<long long> allocations{0};
+inline long long Allocations() { return allocations.load(std::memory_order_relaxed); }
+}  // namespace bench
+
+extern "C" void* malloc(std::size_t size) {
+  bench::allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_malloc(size);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "audio/audio_clip_preset.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/layer_mask.h"
+#include "platform/object.h"
+#include "platform/render/renderer.h"
+
+namespace game {
+
+// Plays its preset when its object starts touching something of the given
+// layers, louder for harder hits; optionally only while its renderer is seen.
+//   {"type": "CollisionSound", "OnColisionSound": {"Clip": "sounds/hit_metal.wav"},
+//    "PlaySoundIfCollidedLayers": ["Ground"], "PlayIfIsVisible": false}
+class CollisionSound : public engine::Behaviour {
+ public:
+  AudioClipPreset OnColisionSound;
+  bool PlayIfIsVisible = false;
+  engine::Ref<engine::Renderer> Renderer;
+  engine::LayerMask PlaySoundIfCollidedLayers;
+
+  static void DescribeFields(engine::Fields<CollisionSound>& f);
+
+ protected:
+  // Reports "Renderer is null" when visibility is asked for without a
+  // renderer; such a component then stays silent.
+  void OnCreate() override;
+  void OnContactBegin(const engine::Contact2D& contact) override;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/routine.h"
+
+namespace engine {
+
+// The full-screen card of a shown interstitial: on its own canvas above every
+// other, catching every pointer, gone after a while or at a click.
+class AdvertCard : public Behaviour {
+ public:
+  static constexpr int kSortingOrder = 30000;
+
+  static AdvertCard& Open(float seconds);
+  static bool IsOpen();
+  void Close();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Routine CloseAfter(float seconds);
+  float seconds_ = 0.0f;
+};
+
+}  // namespace engine

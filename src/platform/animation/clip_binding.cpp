@@ -1,0 +1,63 @@
+#include "platform/animation/clip_binding.h"
+
+#include "platform/animation/animation_clip.h"
+#include "platform/game_object.h"
+
+namespace engine {
+
+void ClipBinding::Bind(const AnimationClip* clip, GameObject& root) {
+  targets_.clear();
+  if (!clip) return;
+  for (const AnimationCurve& curve : clip->Curves()) {
+    GameObject* object = curve.path.empty() ? &root : root.FindByPath(curve.path);
+    if (!object) continue;
+    Ref<IAnimatedSprite> sprite;
+    if (curve.property == AnimatedProperty::Color || curve.property == AnimatedProperty::Sprite) {
+      IAnimatedSprite* found = object->GetComponent<IAnimatedSprite>();
+      if (!found) continue;
+      sprite = Ref<IAnimatedSprite>(dynamic_cast<Component*>(found), found);
+    }
+    targets_.push_back({&curve, Ref<GameObject>(object), sprite});
+  }
+}
+
+void ClipBinding::Apply(float localTime) const {
+  // By index: activating an object runs its hooks, which may play another state
+  // and so rebind this, within the capacity already reserved.
+  for (std::size_t i = 0; i < targets_.size(); ++i) {
+    const Target& target = targets_[i];
+    GameObject* object = target.object.Get();
+    if (!object) continue;
+    const AnimationCurve& curve = *target.curve;
+    Transform& transform = object->GetTransform();
+    switch (curve.property) {
+      case AnimatedProperty::Position: {
+        const glm::vec4 value = curve.ValueAt(localTime);
+        transform.SetLocalPosition({value.x, value.y, transform.LocalPosition().z});
+        break;
+      }
+      case AnimatedProperty::Rotation:
+        transform.SetLocalRotation(QuaternionFromEulerDegrees({0.0f, 0.0f, curve.ValueAt(localTime).x}));
+        break;
+      case AnimatedProperty::Scale: {
+        const glm::vec4 value = curve.ValueAt(localTime);
+        transform.SetLocalScale({value.x, value.y, transform.LocalScale().z});
+        break;
+      }
+      case AnimatedProperty::Color:
+        if (IAnimatedSprite* sprite = target.sprite.Get()) {
+          const glm::vec4 value = curve.ValueAt(localTime);
+          sprite->SetColor({value.x, value.y, value.z, value.w});
+        }
+        break;
+      case AnimatedProperty::Sprite:
+        if (IAnimatedSprite* sprite = target.sprite.Get()) sprite->SetSprite(curve.sprites[curve.KeyAt(localTime)]);
+        break;
+      case AnimatedProperty::Active:
+        object->SetActive(curve.ValueAt(localTime).x != 0.0f);
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "platform/audio/audio_system.h"
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/headless_audio_backend.h"
+#include "platform/audio/sdl_audio_backend.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(bool useDevice) {
+  if (useDevice) backend_ = OpenSdlAudioBackend();
+  hasDevice_ = backend_ != nullptr;
+  if (!backend_) backend_ = std::make_unique<HeadlessAudioBackend>();
+}
+
+AudioSystem::~AudioSystem() = default;
+
+int AudioSystem::AcquireVoice() {
+  if (!freeVoices_.empty()) {
+    const int voice = freeVoices_.back();
+    freeVoices_.pop_back();
+    return voice;
+  }
+  backend_->SetVoiceCount(++voiceCount_);
+  return voiceCount_ - 1;
+}
+
+void AudioSystem::ReleaseVoice(int voice) {
+  backend_->Stop(voice);
+  freeVoices_.push_back(voice);
+}
+
+void AudioSystem::Play(int voice, const AudioClip& clip, float volume, bool loop) {
+  backend_->Start(voice, clip, volume, loop);
+  ++playCounts_[clip.Name()];
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "platform/input/gamepads.h"
+
+namespace engine {
+
+Gamepads::Pad* Gamepads::Find(std::int32_t id) {
+  for (Pad& pad : pads_)
+    if (pad.connected && pad.id == id) return &pad;
+  return nullptr;
+}
+
+Gamepads::Pad* Gamepads::FindOrAdd(std::int32_t id) {
+  if (Pad* pad = Find(id)) return pad;
+  for (Pad& pad : pads_)
+    if (!pad.connected) {
+      pad = Pad{id, true, {}, {}};
+      return &pad;
+    }
+  return nullptr;
+}
+
+bool Gamepads::AnyPadHolds(int button) const {
+  for (const Pad& pad : pads_)
+    if (pad.connected && pad.buttons[static_cast<std::size_t>(button)]) return true;
+  return false;
+}
+
+void Gamepads::SetButton(std::int32_t id, int button, bool down) {
+  if (button < 0 || button >= kJoystickButtonCount) return;
+  Pad* pad = FindOrAdd(id);
+  if (!pad) return;
+  const bool wasHeld = AnyPadHolds(button);
+  pad->buttons[static_cast<std::size_t>(button)] = down;
+  const bool isHeld = AnyPadHolds(button);
+  if (isHeld && !wasHeld) keys_.Press(JoystickButtonKey(button));
+  if (wasHeld && !isHeld) keys_.Release(JoystickButtonKey(button));
+}
+
+void Gamepads::SetAxis(std::int32_t id, StickAxis axis, float value) {
+  if (Pad* pad = FindOrAdd(id)) pad->axes[static_cast<std::size_t>(axis)] = glm::clamp(value, -1.0f, 1.0f);
+}
+
+void Gamepads::Remove(std::int32_t id) {
+  Pad* pad = Find(id);
+  if (!pad) return;
+  const auto held = pad->buttons;
+  pad->connected = false;
+  for (int button = 0; button < kJoystickButtonCount; ++button)
+    if (held[static_cast<std::size_t>(button)] && !AnyPadHolds(button)) keys_.Release(JoystickButtonKey(button));
+}
+
+glm::vec2 Gamepads::StickValue(Stick stick) const {
+  glm::vec2 best{0.0f};
+  for (const Pad& pad : pads_) {
+    if (!pad.connected) continue;
+    const std::size_t x = 2 * static_cast<std::size_t>(stick);  // LeftX, LeftY, RightX, RightY
+    const glm::vec2 value{pad.axes[x], pad.axes[x + 1]};
+    if (glm::dot(value, value) > glm::dot(best, best)) best = value;
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "platform/input/scripted_input.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/input/input.h"
+#include "platform/json_file.h"
+#include "platform/load_context.h"
+
+namespace engine {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// Script fingers get ids no touch screen hands out, so they never merge with a real finger.
+std::int64_t ScriptFingerId(std::size_t index) { return -1 - static_cast<std::int64_t>(index); }
+
+glm::vec2 ReadPoint(const nlohmann::json& value, LoadContext& context) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    context.Expected("a screen position [x, y] in pixels", value);
+  return {value[0].get<float>(), value[1].get<float>()};
+}
+
+KeyCode ReadKey(const nlohmann::json& value, LoadContext& context) {
+  if (!value.is_string()) context.Expected("a key name such as \"Space\" or \"A\"", value);
+  return KeyCodeFromName(value.get<std::string>(), context);
+}
+
+std::int64_t ReadFrame(const nlohmann::json& entry, LoadContext& context) {
+  if (!entry.contains("frame")) context.Fail("expected a \"frame\": the frame number of the event, counted from 1");
+  const nlohmann::json& value = entry["frame"];
+  auto scope = context.Enter("frame");
+  if (!value.is_number_integer() || value.get<std::int64_t>() < 1)
+    context.Expected("a whole frame number of 1 or more", value);
+  return value.get<std::int64_t>();
+}
+
+std::string AxisNames(const std::vector<InputAxisSettings>& axes) {
+  std::string names;
+  for (const InputAxisSettings& axis : axes) names += (names.empty() ? "\"" : ", \"") + axis.name + "\"";
+  return names.empty() ? "none" : names;
+}
+
+}  // namespace
+
+std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file,
+                                                   const std::vector<InputAxisSettings>& axes) {
+  const std::string name = file.string();
+  const nlohmann::json json = ReadJsonFile(std::filesystem::absolute(file), name);
+  LoadContext context(name, nullptr, nullptr);
+  if (!json.is_array()) context.Expected("a list of timed input events", json);
+
+  std::vector<Event> events;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const nlohmann::json& entry = json[i];
+    auto scope = context.Enter(i);
+    if (!entry.is_object()) context.Expected("an event object such as {\"frame\": 10, \"down\": \"D\"}", entry);
+    const std::int64_t frame = ReadFrame(entry, context);
+    std::size_t actions = 0;
+    for (const auto& [key, value] : entry.items()) {
+      if (key == "frame") continue;
+      auto field = context.Enter(key);
+      ++actions;
+      if (key == "down") {
+        events.push_back({frame, KeyDown{ReadKey(value, context)}});
+      } else if (key == "up") {
+        events.push_back({frame, KeyUp{ReadKey(value, context)}});
+      } else if (key == "mouse") {
+        events.push_back({frame, MouseAt{ReadPoint(value, context)}});
+      } else if (key == "axis") {
+        if (!value.is_object()) context.Expected("an object of axis names and values, such as {\"Horizontal\": 1}", value);
+        for (const auto& [axis, amount] : value.items()) {
+          auto axisScope = context.Enter(axis);
+          if (std::none_of(axes.begin(), axes.end(), [&](const InputAxisSettings& a) { return a.name == axis; }))
+            context.Fail(fmt::format("expected an axis of project.json ({}), got \"{}\"", AxisNames(axes), axis));
+          if (!amount.is_number() || amount.get<float>() < -1.0f || amount.get<float>() > 1.0f)
+            context.Expected("an axis value from -1 to 1", amount);
+          events.push_back({frame, AxisValue{axis, amount.get<float>()}});
+        }
+      } else if (key == "touches") {
+        if (!value.is_array()) context.Expected("a list of finger positions [[x, y], ...]", value);
+        Fingers fingers;
+        for (std::size_t f = 0; f < value.size(); ++f) {
+          auto fingerScope = context.Enter(f);
+          fingers.positions.push_back(ReadPoint(value[f], context));
+        }
+        events.push_back({frame, std::move(fingers)});
+      } else {
+        context.Fail(fmt::format("unknown field \"{}\" of an input event (expected \"frame\", \"down\", \"up\", "
+                                 "\"mouse\", \"axis\" or \"touches\")",
+                                 key));
+      }
+    }
+    if (actions == 0) context.Fail("expected an event: \"down\", \"up\", \"mouse\", \"axis\" or \"touches\" besides \"frame\"");
+  }
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return std::unique_ptr<ScriptedInput>(new ScriptedInput(std::move(events)));
+}
+
+void ScriptedInput::Apply(std::int64_t frame, Input& input) {
+  for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_)
+    std::visit(Overloaded{
+                   [&](const KeyDown& e) { input.PressKey(e.key); },
+                   [&](const KeyUp& e) { input.ReleaseKey(e.key); },
+                   [&](const MouseAt& e) { input.MoveMouse(e.position); },
+                   [&](const AxisValue& e) { input.SetAxisValue(e.axis, e.value); },
+                   [&](const Fingers& e) { SetFingers(e.positions, input); },
+               },
+               events_[next_].action);
+}
+
+void ScriptedInput::SetFingers(const std::vector<glm::vec2>& positions, Input& input) {
+  const std::size_t before = fingers_ ? fingers_->size() : 0;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (i < before) input.TouchMove(ScriptFingerId(i), positions[i]);
+    else input.TouchDown(ScriptFingerId(i), positions[i]);
+  }
+  for (std::size_t i = positions.size(); i < before; ++i) input.TouchUp(ScriptFingerId(i), (*fingers_)[i]);
+  fingers_ = &positions;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/input/key_code.h"
+#include "platform/project_settings.h"
+
+namespace engine {
+
+class Input;
+
+// Timed input from a file (`--input FILE`, and tests): a JSON list of events,
+// each seen in the frame it names (the first frame of a run is frame 1):
+//   {"frame": 10, "down": "D"}          key pressed (a key name as labels show it)
+//   {"frame": 40, "up": "D"}            key released
+//   {"frame": 12, "mouse": [800, 400]}  pointer at screen pixels, origin bottom left
+//   {"frame": 30, "axis": {"Horizontal": 1}}  axis held at a value until set again
+//   {"frame": 50, "touches": [[100, 900]]}    the fingers on the screen from then on ([] lifts them)
+// An entry may combine several of these. Events go through the same paths as a
+// device's, so a script presses keys exactly as a player does.
+class ScriptedInput {
+ public:
+  // Throws LoadError naming the file, the JSON location (for example /3/down)
+  // and what was expected: an unknown key or axis name, a wrong type, a missing frame.
+  static std::unique_ptr<ScriptedInput> Load(const std::filesystem::path& file,
+                                             const std::vector<InputAxisSettings>& axes);
+
+  // Reports the events of `frame` to `input`; frames must come in increasing order.
+  void Apply(std::int64_t frame, Input& input);
+
+ private:
+  struct KeyDown {
+    KeyCode key;
+  };
+  struct KeyUp {
+    KeyCode key;
+  };
+  struct MouseAt {
+    glm::vec2 position;
+  };
+  struct AxisValue {
+    std::string axis;
+    float value;
+  };
+  struct Fingers {
+    std::vector<glm::vec2> positions;
+  };
+  using Action = std::variant<KeyDown, KeyUp, MouseAt, AxisValue, Fingers>;
+  struct Event {
+    std::int64_t frame;
+    Action action;
+  };
+
+  explicit ScriptedInput(std::vector<Event> events) : events_(std::move(events)) {}
+  void SetFingers(const std::vector<glm::vec2>& positions, Input& input);
+
+  std::vector<Event> events_;  // by frame, file order within a frame
+  std::size_t next_ = 0;
+  const std::vector<glm::vec2>* fingers_ = nullptr;  // the last touches event applied
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/layer_mask.h"
+#include "platform/physics/collider_shape.h"
+#include "platform/physics/physics_event_queue.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class ContactRecorder;
+class LayerFilter;
+class ProjectSettings;
+
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;  // valid for the frame
+  glm::vec2 point{0.0f};
+  float distance = 0.0f;
+  glm::vec2 normal{0.0f};
+};
+
+// The one Box2D world of a run, for all loaded scenes: gravity and the layer
+// collision matrix from the project, the fixed step, the event queue and the
+// scene queries. Bodies and fixtures come and go with the physics components.
+class PhysicsWorld {
+ public:
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  explicit PhysicsWorld(const ProjectSettings& project);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // One fixed step: transforms moved by code into their bodies, the Box2D step,
+  // body poses back into transforms, then the trigger and contact hooks.
+  void Step(float seconds);
+
+  // First collider along the segment whose layer is in `mask`, triggers
+  // included. A ray starting inside a collider hits it at distance 0, with the
+  // normal against the ray.
+  std::optional<RaycastHit2D> Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance, LayerMask mask) const;
+  // Every collider (each once) overlapping the circle whose layer is in `mask`,
+  // triggers included; `out` is cleared first and reused by the caller.
+  std::size_t OverlapCircle(const glm::vec2& center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const;
+
+  // For the physics components.
+  b2World& Box2D() { return *world_; }
+  PhysicsEventQueue& Events() { return events_; }
+  // Scratch space for a collider describing its shapes.
+  std::vector<ColliderShape>& ShapeScratch() { return shapeScratch_; }
+
+ private:
+  void SyncBodiesFromTransforms();
+  void WriteBodiesToTransforms();
+
+  PhysicsEventQueue events_;
+  std::unique_ptr<ContactRecorder> recorder_;
+  std::unique_ptr<LayerFilter> filter_;
+  std::unique_ptr<b2World> world_;
+  std::vector<Collider2D*> scratch_;  // the colliders of one body while syncing it
+  std::vector<ColliderShape> shapeScratch_;
+  // Box2D puts a body to sleep at the end of the step that last moved it, so
+  // the bodies awake before a step are written back even if asleep after it.
+  std::vector<b2Body*> awakeBeforeStep_;
+};
+
+}  // namespace engine

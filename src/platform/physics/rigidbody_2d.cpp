@@ -1,0 +1,198 @@
+#include "platform/physics/rigidbody_2d.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "platform/game_object.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_user_data.h"
+#include "platform/physics/physics_world.h"
+#include "platform/runtime.h"
+#include "platform/type_registry.h"
+
+namespace engine {
+
+namespace {
+b2BodyType Box2DType(RigidbodyType2D type) { return type == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody; }
+
+// Each collider once: its fixtures sit next to each other in the body's list.
+void CollidersOf(b2Body& body, std::vector<Collider2D*>& out) {
+  out.clear();
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    Collider2D* collider = ResolvePacked<Collider2D>(f->GetUserData().pointer);
+    if (collider && (out.empty() || out.back() != collider)) out.push_back(collider);
+  }
+}
+}  // namespace
+
+void Rigidbody2D::DescribeFields(Fields<Rigidbody2D>& f) {
+  f.Add("bodyType", &Rigidbody2D::bodyType_)
+      .Add("mass", &Rigidbody2D::mass_)
+      .Add("gravityScale", &Rigidbody2D::gravityScale_)
+      .Add("linearDrag", &Rigidbody2D::linearDrag_)
+      .Add("freezeRotation", &Rigidbody2D::freezeRotation_);
+}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+  bodyType_ = type;
+  if (!body_) return;
+  body_->SetType(Box2DType(type));
+  ApplyMass();
+}
+
+void Rigidbody2D::SetMass(float mass) {
+  mass_ = mass;
+  if (body_) ApplyMass();
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+  gravityScale_ = scale;
+  if (body_) body_->SetGravityScale(scale);
+}
+
+void Rigidbody2D::SetLinearDrag(float drag) {
+  linearDrag_ = drag;
+  if (body_) body_->SetLinearDamping(drag);
+}
+
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+  freezeRotation_ = freeze;
+  if (!body_) return;
+  body_->SetFixedRotation(freeze);
+  ApplyMass();
+}
+
+glm::vec2 Rigidbody2D::Velocity() const {
+  if (!body_) return velocity_;
+  const b2Vec2 v = body_->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(const glm::vec2& velocity) {
+  velocity_ = velocity;
+  if (body_) body_->SetLinearVelocity({velocity.x, velocity.y});
+}
+
+void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
+  if (!body_ || IsKinematic()) return;
+  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+  else body_->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+void Rigidbody2D::OnEnable() {
+  EnsureBody();
+  // Colliders below that joined the world before this body existed move onto it.
+  GetGameObject().VisitTree([this](GameObject& object) {
+    for (Collider2D* collider : object.GetComponents<Collider2D>())
+      if (collider->InWorld() && collider->NearestRigidbody() == this && collider->rigidbody_.Get() != this) {
+        collider->Detach();
+        collider->Attach();
+      }
+  });
+}
+
+void Rigidbody2D::OnDisable() {
+  DestroyBody();
+  Runtime::Current().GetPhysics().Events().Deliver();
+}
+
+void Rigidbody2D::OnDestroy() { DestroyBody(); }
+
+b2Body* Rigidbody2D::EnsureBody() {
+  if (body_) return body_;
+  const RigidPose2D pose = WorldRigidPose(GetTransform());
+  b2BodyDef def;
+  def.type = Box2DType(bodyType_);
+  def.position = {pose.position.x, pose.position.y};
+  def.angle = pose.Angle();
+  def.linearVelocity = {velocity_.x, velocity_.y};
+  def.gravityScale = gravityScale_;
+  def.linearDamping = linearDrag_;
+  def.fixedRotation = freezeRotation_;
+  def.userData.pointer = PackHandle(GetHandle());
+  body_ = Runtime::Current().GetPhysics().Box2D().CreateBody(&def);
+  writtenAngle_ = def.angle;
+  return body_;
+}
+
+void Rigidbody2D::DestroyBody() {
+  if (!body_) return;
+  velocity_ = Velocity();
+  std::vector<Collider2D*> colliders;
+  CollidersOf(*body_, colliders);
+  for (Collider2D* collider : colliders) collider->Detach();
+  Runtime::Current().GetPhysics().Box2D().DestroyBody(body_);
+  body_ = nullptr;
+  // Colliders still in play (only this component went) fall back to the next
+  // body up, or stand on their own.
+  for (Collider2D* collider : colliders)
+    if (collider->IsActiveAndEnabled() && !collider->IsBeingDestroyed() && !collider->GetGameObject().IsBeingDestroyed())
+      collider->Attach();
+}
+
+void Rigidbody2D::ApplyMass() {
+  if (!body_ || body_->GetType() != b2_dynamicBody) return;
+  body_->ResetMassData();
+  b2MassData data;
+  body_->GetMassData(&data);
+  // The shapes keep deciding the centre and the spread of the mass.
+  const float mass = mass_ > 0.0f ? mass_ : 1.0f;
+  data.I *= mass / data.mass;
+  data.mass = mass;
+  body_->SetMassData(&data);
+}
+
+void Rigidbody2D::SyncFromTransform(std::vector<Collider2D*>& colliders) {
+  const Transform& transform = GetTransform();
+  const bool unmoved = !transform.Parent() && LocalSnapshot::Of(transform) == synced_;
+  std::optional<RigidPose2D> pose;
+  if (!unmoved) {
+    pose = WorldRigidPose(transform);
+    const b2Transform& current = body_->GetTransform();
+    if (!pose->NearlyEquals({{current.p.x, current.p.y}, {current.q.c, current.q.s}})) {
+      body_->SetTransform({pose->position.x, pose->position.y}, pose->Angle());
+      body_->SetAwake(true);
+      writtenAngle_ = body_->GetAngle();
+    }
+    synced_ = LocalSnapshot::Of(transform);
+  }
+  // Colliders that may need new shapes are gathered first: new shapes can mean
+  // new fixtures, which would break this walk over them.
+  colliders.clear();
+  std::uintptr_t previous = 0;
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    const std::uintptr_t owner = f->GetUserData().pointer;
+    if (owner == previous) continue;
+    previous = owner;
+    Collider2D* collider = ResolvePacked<Collider2D>(owner);
+    if (collider && !(unmoved && collider->PlacementUnchanged())) colliders.push_back(collider);
+  }
+  for (Collider2D* collider : colliders) {
+    if (!pose) pose = WorldRigidPose(transform);
+    collider->SyncFromTransform(*pose);
+  }
+}
+
+void Rigidbody2D::WriteToTransform() {
+  Transform& transform = GetTransform();
+  const b2Vec2& p = body_->GetPosition();
+  const float z = transform.Parent() ? transform.Position().z : transform.LocalPosition().z;
+  transform.SetPosition({p.x, p.y, z});
+  const float angle = body_->GetAngle();
+  if (angle != writtenAngle_) {
+    writtenAngle_ = angle;
+    transform.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+  }
+  synced_ = LocalSnapshot::Of(transform);
+}
+
+namespace {
+[[maybe_unused]] const bool registered =
+    RegisterEnum<RigidbodyType2D>({{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}}) &&
+    RegisterComponent<Rigidbody2D, Component>("Rigidbody2D");
+}  // namespace
+
+}  // namespace engine

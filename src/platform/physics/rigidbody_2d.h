@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/physics/affine_2d.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+
+enum class RigidbodyType2D { Dynamic, Kinematic };
+// Force: applied over the next step. Impulse: changes the velocity at once.
+enum class ForceMode2D { Force, Impulse };
+
+// A simulated body. Colliders on its object and below it (up to another body)
+// are its shapes. Physics writes its position and rotation into the transform
+// after each step; a transform moved by code moves the body. A kinematic body
+// moves only by its velocity and is not pushed by forces or contacts.
+class Rigidbody2D final : public Component {
+ public:
+  RigidbodyType2D BodyType() const { return bodyType_; }
+  void SetBodyType(RigidbodyType2D type);
+  bool IsKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
+  void SetKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+
+  float Mass() const { return mass_; }
+  void SetMass(float mass);
+  float GravityScale() const { return gravityScale_; }
+  void SetGravityScale(float scale);
+  float LinearDrag() const { return linearDrag_; }
+  void SetLinearDrag(float drag);
+  bool FreezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool freeze);
+
+  glm::vec2 Velocity() const;
+  void SetVelocity(const glm::vec2& velocity);
+  // Ignored by kinematic bodies.
+  void AddForce(const glm::vec2& force, ForceMode2D mode = ForceMode2D::Force);
+
+  static void DescribeFields(Fields<Rigidbody2D>& f);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class Collider2D;
+  friend class PhysicsWorld;
+
+  // The body, made on first need: a collider enabled before this component may ask.
+  b2Body* EnsureBody();
+  void DestroyBody();
+  // Box2D's mass follows the shapes' areas; the designer's mass replaces it.
+  void ApplyMass();
+  // Before a step: follows a transform moved by code, and the shapes'
+  // placements; `colliders` is scratch space the world lends.
+  void SyncFromTransform(std::vector<Collider2D*>& colliders);
+  // After a step, for a body that moved in it.
+  void WriteToTransform();
+
+  RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+  float mass_ = 1.0f;
+  float gravityScale_ = 1.0f;
+  float linearDrag_ = 0.0f;
+  bool freezeRotation_ = false;
+  glm::vec2 velocity_{0.0f};  // kept while there is no body
+  b2Body* body_ = nullptr;
+  float writtenAngle_ = 0.0f;
+  // Set when the body and its transform last agreed; a root transform that still
+  // matches it has not been moved by code.
+  LocalSnapshot synced_;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "platform/render/draw_context.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+
+namespace {
+Uint8 Channel(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+}  // namespace
+
+DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+DrawContext::~DrawContext() {
+  for (auto& [sprite, texture] : textures_) SDL_DestroyTexture(texture);
+}
+
+void DrawContext::BeginCamera(const Camera& camera) {
+  viewCentre_ = glm::vec2(camera.GetTransform().Position());
+  pixelsPerUnit_ = camera.PixelsPerUnit();
+  const SDL_Color background = ToSdl(camera.backgroundColor);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+SliceGrid MakeSliceGrid(const Sprite& sprite, glm::vec2 min, glm::vec2 max, float unitsPerPixel) {
+  const glm::vec2 pixels(sprite.Width(), sprite.Height());
+  const glm::vec4 border = sprite.Border();
+  glm::vec2 low = glm::vec2(border.x, border.y) * unitsPerPixel;
+  glm::vec2 high = glm::vec2(border.z, border.w) * unitsPerPixel;
+  const glm::vec2 drawn = max - min;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float corners = low[axis] + high[axis];
+    if (corners > drawn[axis] && corners > 0.0f) {
+      low[axis] *= drawn[axis] / corners;
+      high[axis] *= drawn[axis] / corners;
+    }
+  }
+  return {{min.x, min.x + low.x, max.x - high.x, max.x},
+          {min.y, min.y + low.y, max.y - high.y, max.y},
+          {0.0f, border.x / pixels.x, 1.0f - border.z / pixels.x, 1.0f},
+          {0.0f, border.y / pixels.y, 1.0f - border.w / pixels.y, 1.0f}};
+}
+
+void DrawContext::BeginScreen() {
+  viewCentre_ = glm::vec2(kLogicalScreenSize) * 0.5f;
+  pixelsPerUnit_ = 1.0f;
+}
+
+int DrawContext::AddVertex(glm::vec2 world, const Color& color, glm::vec2 uv) {
+  // Logical pixels, y down as SDL counts them.
+  const glm::vec2 pixels = (world - viewCentre_) * pixelsPerUnit_ + glm::vec2(kLogicalScreenSize) * 0.5f;
+  vertices_.push_back(SDL_Vertex{{pixels.x, static_cast<float>(kLogicalScreenSize.y) - pixels.y}, ToSdl(color), {uv.x, 1.0f - uv.y}});
+  return static_cast<int>(vertices_.size()) - 1;
+}
+
+void DrawContext::AddTriangle(int a, int b, int c) {
+  indices_.push_back(a);
+  indices_.push_back(b);
+  indices_.push_back(c);
+}
+
+void DrawContext::AddQuad(const glm::vec2 (&corners)[4], const Color& color, glm::vec2 uvMin, glm::vec2 uvMax) {
+  const int first = AddVertex(corners[0], color, uvMin);
+  AddVertex(corners[1], color, {uvMax.x, uvMin.y});
+  AddVertex(corners[2], color, uvMax);
+  AddVertex(corners[3], color, {uvMin.x, uvMax.y});
+  AddTriangle(first, first + 1, first + 2);
+  AddTriangle(first, first + 2, first + 3);
+}
+
+void DrawContext::AddStrip(const std::vector<glm::vec2>& points, float startWidth, float endWidth, const Color& startColor,
+                           const Color& endColor) {
+  if (points.size() < 2) return;
+  float total = 0.0f;
+  for (std::size_t i = 1; i < points.size(); ++i) total += glm::distance(points[i - 1], points[i]);
+  if (total <= 0.0f) return;
+  float along = 0.0f;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) along += glm::distance(points[i - 1], points[i]);
+    // The side direction averages the neighbouring segments, so joints stay closed.
+    const glm::vec2 before = points[i] - points[i == 0 ? 0 : i - 1];
+    const glm::vec2 after = points[i + 1 < points.size() ? i + 1 : i] - points[i];
+    glm::vec2 direction = (glm::length(before) > 0.0f ? glm::normalize(before) : glm::vec2(0.0f)) +
+                          (glm::length(after) > 0.0f ? glm::normalize(after) : glm::vec2(0.0f));
+    if (glm::length(direction) <= 0.0f) direction = glm::vec2(1.0f, 0.0f);
+    const glm::vec2 side = glm::normalize(glm::vec2(-direction.y, direction.x));
+    const float t = along / total;
+    const float halfWidth = 0.5f * (startWidth + (endWidth - startWidth) * t);
+    const Color color = Lerp(startColor, endColor, t);
+    const int left = AddVertex(points[i] + side * halfWidth, color, {t, 1.0f});
+    const int right = AddVertex(points[i] - side * halfWidth, color, {t, 0.0f});
+    if (i > 0) {
+      AddTriangle(left - 2, right - 2, right);
+      AddTriangle(left - 2, right, left);
+    }
+  }
+}
+
+void DrawContext::Flush(const Sprite* sprite) { FlushTexture(sprite ? TextureOf(*sprite) : nullptr); }
+
+void DrawContext::FlushTexture(SDL_Texture* texture) {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+SDL_Texture* DrawContext::TextureOf(const Sprite& sprite) {
+  if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.Width(), sprite.Height());
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, sprite.Pixels().data(), sprite.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  // A texture that cannot be made is remembered as absent: the sprite draws in
+  // plain colour rather than retrying every frame.
+  textures_.emplace(&sprite, texture);
+  return texture;
+}
+
+}  // namespace engine

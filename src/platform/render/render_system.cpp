@@ -1,0 +1,65 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_context.h"
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+void RenderSystem::Add(Renderer& renderer) {
+  renderer.registryIndex_ = renderers_.size();
+  renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Remove(Renderer& renderer) {
+  const std::size_t index = renderer.registryIndex_;
+  if (index >= renderers_.size() || renderers_[index] != &renderer) return;
+  renderers_[index] = renderers_.back();
+  renderers_[index]->registryIndex_ = index;
+  renderers_.pop_back();
+  // A renderer disabled after Cull() must not be drawn from a stale list.
+  std::erase(visible_, &renderer);
+}
+
+void RenderSystem::Add(Camera& camera) { cameras_.push_back(&camera); }
+
+void RenderSystem::Remove(Camera& camera) {
+  std::erase(cameras_, &camera);
+  if (main_ == &camera) main_ = nullptr;
+}
+
+void RenderSystem::Cull() {
+  // The earliest enabled camera wins ties, which is the order of cameras_.
+  main_ = nullptr;
+  for (Camera* camera : cameras_)
+    if (!main_ || camera->depth < main_->depth) main_ = camera;
+
+  visible_.clear();
+  const Bounds2D view = main_ ? main_->ViewBounds() : Bounds2D{};
+  for (Renderer* renderer : renderers_) {
+    renderer->visible_ = main_ && renderer->WorldBounds().Overlaps(view);
+    if (renderer->visible_) visible_.push_back(renderer);
+  }
+  std::sort(visible_.begin(), visible_.end(), [](const Renderer* a, const Renderer* b) {
+    if (a->SortingLayerIndex() != b->SortingLayerIndex()) return a->SortingLayerIndex() < b->SortingLayerIndex();
+    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+    return a->Id() < b->Id();
+  });
+}
+
+void RenderSystem::Draw(DrawContext& context) {
+  if (main_) {
+    context.BeginCamera(*main_);
+    for (const Renderer* renderer : visible_) renderer->Draw(context);
+  } else {
+    SDL_SetRenderDrawColor(context.Renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(context.Renderer());
+  }
+  ui_.Draw(context);
+}
+
+}  // namespace engine
+

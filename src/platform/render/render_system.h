@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/ui_renderer.h"
+
+namespace engine {
+
+class Camera;
+class DrawContext;
+class Renderer;
+
+// Frame step 10. Renderers and cameras sign in while enabled. Each frame Cull()
+// picks the main camera, decides every renderer's visibility and sorts the
+// visible ones; a back end with a picture to make then calls Draw(). Culling
+// runs whether or not anything is drawn, so game code sees the same visibility
+// headless and in a window. The lists keep their capacity between frames.
+class RenderSystem {
+ public:
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  void Add(Camera& camera);
+  void Remove(Camera& camera);
+
+  Camera* MainCamera() const { return main_; }
+  void Cull();
+  // The main camera's view of the world, then the UI canvases over it.
+  void Draw(DrawContext& context);
+
+  // The renderers the last Cull() found visible, in drawing order.
+  const std::vector<Renderer*>& VisibleRenderers() const { return visible_; }
+
+ private:
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<Renderer*> visible_;
+  Camera* main_ = nullptr;
+  UiRenderer ui_;
+};
+
+}  // namespace engine

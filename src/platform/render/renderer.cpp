@@ -1,0 +1,43 @@
+#include "platform/render/renderer.h"
+
+#include <fmt/format.h>
+
+#include "platform/log.h"
+#include "platform/render/render_system.h"
+#include "platform/runtime.h"
+#include "platform/type_registry.h"
+
+namespace engine {
+
+void Renderer::DescribeFields(Fields<Renderer>& f) {
+  f.Add("sortingLayerName", &Renderer::sortingLayerName_).Add("sortingOrder", &Renderer::sortingOrder_);
+}
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+  sortingLayerName_ = name;
+  ResolveSortingLayer();
+}
+
+void Renderer::ResolveSortingLayer() {
+  const int index = Runtime::Current().GetProject().SortingLayerIndex(sortingLayerName_);
+  if (index < 0) Log::Error(fmt::format("Unknown sorting layer \"{}\"", sortingLayerName_), &GetGameObject());
+  sortingLayerIndex_ = index < 0 ? 0 : index;
+  sortingLayerResolved_ = true;
+}
+
+void Renderer::OnEnable() {
+  // Once per name, so that a pooled object with a bad name reports it once.
+  if (!sortingLayerResolved_) ResolveSortingLayer();
+  Runtime::Current().GetRenderSystem().Add(*this);
+}
+
+void Renderer::OnDisable() {
+  Runtime::Current().GetRenderSystem().Remove(*this);
+  visible_ = false;
+}
+
+namespace {
+[[maybe_unused]] const bool registered = RegisterComponent<Renderer>("Renderer");
+}  // namespace
+
+}  // namespace engine

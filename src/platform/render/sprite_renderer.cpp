@@ -1,0 +1,93 @@
+#include "platform/render/sprite_renderer.h"
+
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/render/draw_context.h"
+#include "platform/type_registry.h"
+
+namespace engine {
+
+glm::vec2 SpriteRenderer::DrawnSize() const {
+  if (drawMode != SpriteDrawMode::Simple) return size;
+  return sprite ? sprite->Size() : glm::vec2(0.0f);
+}
+
+Bounds2D SpriteRenderer::LocalRect() const {
+  const glm::vec2 drawn = DrawnSize();
+  const glm::vec2 pivot = sprite ? sprite->Pivot() : glm::vec2(0.5f);
+  return {-pivot * drawn, (glm::vec2(1.0f) - pivot) * drawn};
+}
+
+Bounds2D SpriteRenderer::WorldBounds() const {
+  const Bounds2D rect = LocalRect();
+  const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
+  Bounds2D bounds = Bounds2D::At(glm::vec2(toWorld * glm::vec4(rect.min, 0.0f, 1.0f)));
+  for (glm::vec2 corner : {glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)})
+    bounds.Encapsulate(glm::vec2(toWorld * glm::vec4(corner, 0.0f, 1.0f)));
+  return bounds;
+}
+
+void SpriteRenderer::AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                             glm::vec2 uvMax) const {
+  if (min.x >= max.x || min.y >= max.y) return;
+  const glm::vec2 mirror(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
+  const glm::vec2 local[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  glm::vec2 world[4];
+  for (int i = 0; i < 4; ++i) world[i] = glm::vec2(toWorld * glm::vec4(local[i] * mirror, 0.0f, 1.0f));
+  context.AddQuad(world, color, uvMin, uvMax);
+}
+
+void SpriteRenderer::DrawSliced(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const {
+  const SliceGrid grid = MakeSliceGrid(*sprite, rect.min, rect.max, 1.0f / sprite->PixelsPerUnit());
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      AddPart(context, toWorld, {grid.xs[column], grid.ys[row]}, {grid.xs[column + 1], grid.ys[row + 1]},
+              {grid.us[column], grid.vs[row]}, {grid.us[column + 1], grid.vs[row + 1]});
+}
+
+void SpriteRenderer::DrawTiled(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const {
+  const glm::vec2 tile = sprite->Size();
+  for (float y = rect.min.y; y < rect.max.y; y += tile.y) {
+    const float top = std::min(y + tile.y, rect.max.y);
+    for (float x = rect.min.x; x < rect.max.x; x += tile.x) {
+      const float right = std::min(x + tile.x, rect.max.x);
+      AddPart(context, toWorld, {x, y}, {right, top}, {0.0f, 0.0f}, {(right - x) / tile.x, (top - y) / tile.y});
+    }
+  }
+}
+
+void SpriteRenderer::Draw(DrawContext& context) const {
+  if (!sprite) return;
+  const Bounds2D rect = LocalRect();
+  const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
+  switch (drawMode) {
+    case SpriteDrawMode::Simple:
+      AddPart(context, toWorld, rect.min, rect.max, {0.0f, 0.0f}, {1.0f, 1.0f});
+      break;
+    case SpriteDrawMode::Sliced:
+      DrawSliced(context, toWorld, rect);
+      break;
+    case SpriteDrawMode::Tiled:
+      DrawTiled(context, toWorld, rect);
+      break;
+  }
+  context.Flush(sprite);
+}
+
+void SpriteRenderer::DescribeFields(Fields<SpriteRenderer>& f) {
+  f.Add("sprite", &SpriteRenderer::sprite)
+      .Add("color", &SpriteRenderer::color)
+      .Add("flipX", &SpriteRenderer::flipX)
+      .Add("flipY", &SpriteRenderer::flipY)
+      .Add("drawMode", &SpriteRenderer::drawMode)
+      .Add("size", &SpriteRenderer::size);
+}
+
+namespace {
+[[maybe_unused]] const bool registered =
+    RegisterEnum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}}) &&
+    RegisterComponent<SpriteRenderer, Renderer>("SpriteRenderer");
+}  // namespace
+
+}  // namespace engine

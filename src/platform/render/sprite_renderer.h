@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/animation/animated_sprite.h"
+#include "platform/color.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+
+enum class SpriteDrawMode : std::int32_t { Simple = 0, Sliced = 1, Tiled = 2 };
+
+// Draws a sprite at its object, tinted by `color`. Simple draws the picture at
+// its own size; Sliced stretches it to `size` keeping the border corners;
+// Tiled repeats it at its own size to fill `size` (the last row and column cut
+// off). Flips mirror about the pivot.
+class SpriteRenderer final : public Renderer, public IAnimatedSprite {
+ public:
+  const Sprite* sprite = nullptr;
+  Color color;
+  bool flipX = false;
+  bool flipY = false;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  glm::vec2 size{1.0f, 1.0f};  // world units, for Sliced and Tiled
+
+  // What the colour and sprite curves of animation clips set.
+  void SetColor(const Color& c) override { color = c; }
+  void SetSprite(const Sprite* s) override { sprite = s; }
+
+  // The size it is drawn at, before the object's scale.
+  glm::vec2 DrawnSize() const;
+  Bounds2D WorldBounds() const override;
+  void Draw(DrawContext& context) const override;
+
+  static void DescribeFields(Fields<SpriteRenderer>& f);
+
+ private:
+  // The drawn rectangle around the pivot, before flips and the transform.
+  Bounds2D LocalRect() const;
+  void DrawSliced(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
+  void DrawTiled(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
+  void AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax) const;
+};
+
+}  // namespace engine

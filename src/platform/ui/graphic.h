@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+
+namespace engine {
+
+class Sprite;
+
+// Something a canvas draws in its element's rectangle. A raycast target catches
+// pointers, so a panel in front blocks the controls behind it.
+class Graphic : public Behaviour {
+ public:
+  Color color;
+  bool raycastTarget = true;
+
+  static void DescribeFields(Fields<Graphic>& f);
+};
+
+// A sprite (or a plain colour) stretched or sliced over the rectangle.
+class Image : public Graphic {
+ public:
+  const Sprite* sprite = nullptr;
+  // Keep a sprite's borders unstretched (nine-slice).
+  bool sliced = false;
+
+  static void DescribeFields(Fields<Image>& f);
+};
+
+}  // namespace engine

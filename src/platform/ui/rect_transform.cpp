@@ -1,0 +1,58 @@
+#include "platform/ui/rect_transform.h"
+
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/type_registry.h"
+#include "platform/ui/canvas.h"
+
+namespace engine {
+
+UiRect RectTransform::ParentRect() const {
+  const GameObject* parent = GetGameObject().Parent();
+  if (!parent) return {};
+  if (const auto* canvas = parent->GetComponent<Canvas>()) return {glm::vec2(0.0f), canvas->CurrentSize()};
+  if (const auto* rect = parent->GetComponent<RectTransform>()) return rect->CanvasRect();
+  return {};
+}
+
+UiRect RectTransform::CanvasRect() const {
+  const UiRect parent = ParentRect();
+  const glm::vec2 parentSize = parent.Size();
+  const glm::vec2 anchorLow = parent.min + anchorMin * parentSize;
+  const glm::vec2 anchorHigh = parent.min + anchorMax * parentSize;
+  const glm::vec2 size = anchorHigh - anchorLow + sizeDelta;
+  const glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
+  const glm::vec2 min = pivotPoint - size * pivot;
+  return {min, min + size};
+}
+
+void RectTransform::DescribeFields(Fields<RectTransform>& f) {
+  f.Add("anchorMin", &RectTransform::anchorMin)
+      .Add("anchorMax", &RectTransform::anchorMax)
+      .Add("pivot", &RectTransform::pivot)
+      .Add("anchoredPosition", &RectTransform::anchoredPosition)
+      .Add("sizeDelta", &RectTransform::sizeDelta);
+}
+
+float Canvas::ScaleFactor(glm::vec2 screenSize) const {
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
+    return 1.0f;
+  // Blending in log space keeps a 2x wider and 2x narrower screen symmetric.
+  const float widthLog = std::log2(screenSize.x / referenceResolution.x);
+  const float heightLog = std::log2(screenSize.y / referenceResolution.y);
+  return std::exp2(widthLog + (heightLog - widthLog) * matchWidthOrHeight);
+}
+
+void Canvas::DescribeFields(Fields<Canvas>& f) {
+  f.Add("referenceResolution", &Canvas::referenceResolution)
+      .Add("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Add("sortingOrder", &Canvas::sortingOrder);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = RegisterComponent<RectTransform, Component>("RectTransform") &&
+                                         RegisterComponent<Canvas, Component>("Canvas");
+}
+
+}  // namespace engine

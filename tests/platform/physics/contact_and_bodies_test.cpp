@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/scene.h"
+#include "platform/physics/edge_collider_2d.h"
+#include "physics_test_support.h"
+
+namespace {
+
+using PhysicsBodiesTest = test::PhysicsTest;
+
+TEST_F(PhysicsBodiesTest, AContactCarriesTheRelativeVelocityOfFirstTouchToBothSides) {
+  auto& ground = Ground("Ground", {0.0f, -0.5f}, {4, 1});
+  engine::GameObject& ball = Object("Ball", {0.0f, 2.0f}, kEnemy);
+  engine::Rigidbody2D& body = Body(ball, 0.0f);
+  ball.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
+  auto& ballLog = ball.AddComponent<test::PhysicsEventLog>();
+  body.SetVelocity({1.0f, -5.0f});
+  Step(60);
+
+  ASSERT_EQ(ballLog.contacts.size(), 1u);
+  const engine::Contact2D& seenByBall = ballLog.contacts[0];
+  EXPECT_EQ(seenByBall.other, ground.GetGameObject().GetComponent<engine::Collider2D>());
+  EXPECT_EQ(seenByBall.own, ball.GetComponent<engine::Collider2D>());
+  EXPECT_NEAR(seenByBall.relativeVelocity.x, -1.0f, 1e-4f);
+  EXPECT_NEAR(seenByBall.relativeVelocity.y, 5.0f, 1e-4f);
+  EXPECT_NEAR(seenByBall.normal.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(seenByBall.point.y, 0.0f, 0.02f);
+
+  ASSERT_EQ(ground.contacts.size(), 1u);
+  EXPECT_NEAR(ground.contacts[0].relativeVelocity.y, -5.0f, 1e-4f);
+  EXPECT_NEAR(ground.contacts[0].normal.y, -1.0f, 1e-4f);
+  EXPECT_NEAR(body.Velocity().y, 0.0f, 0.1f);  // the hit was resolved after the event's velocity was taken
+}
+
+TEST_F(PhysicsBodiesTest, AKinematicBodyMovesByItsVelocityAndIsNotPushed) {
+  engine::GameObject& lift = Object("Lift", {0, 0}, kGround);
+  engine::Rigidbody2D& body = lift.AddComponent<engine::Rigidbody2D>();
+  body.SetKinematic(true);
+  Box(lift, {2.0f, 0.5f});
+  body.SetVelocity({0.0f, 1.0f});
+  body.AddForce({100.0f, 0.0f}, engine::ForceMode2D::Impulse);
+  Step(60);  // 50 fixed steps: one second
+  EXPECT_NEAR(lift.GetTransform().Position().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(lift.GetTransform().Position().y, 1.0f, 1e-4f);
+  EXPECT_EQ(body.Velocity(), glm::vec2(0.0f, 1.0f));
+
+  // A dynamic body is pushed: an impulse changes its velocity by impulse / mass.
+  engine::GameObject& crate = Object("Crate", {5, 0}, kGround);
+  engine::Rigidbody2D& crateBody = Body(crate, 0.0f);
+  Box(crate, {1.0f, 1.0f});
+  crateBody.SetMass(4.0f);
+  crateBody.AddForce({8.0f, 0.0f}, engine::ForceMode2D::Impulse);
+  EXPECT_NEAR(crateBody.Velocity().x, 2.0f, 1e-5f);
+}
+
+TEST_F(PhysicsBodiesTest, AMirroredObjectMirrorsItsColliderOffsets) {
+  engine::GameObject& hero = Object("Hero", {0, 0}, kPlayer);
+  Body(hero, 0.0f);
+  Box(hero, {0.5f, 0.5f}).SetOffset({1.0f, 0.0f});
+  std::vector<engine::Collider2D*> found;
+  auto hitsAt = [&](float x) { return Runtime().GetPhysics().OverlapCircle({x, 0.0f}, 0.1f, {~0u}, found) == 1; };
+  Step();
+  EXPECT_TRUE(hitsAt(1.0f));
+  EXPECT_FALSE(hitsAt(-1.0f));
+
+  hero.GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+  Step();
+  EXPECT_FALSE(hitsAt(1.0f));
+  EXPECT_TRUE(hitsAt(-1.0f));
+}
+
+TEST_F(PhysicsBodiesTest, ColliderBelongsToTheNearestBodyUpItsChain) {
+  engine::GameObject& hero = Object("Hero", {0, 0}, kPlayer);
+  engine::GameObject& hand = Object("Hand", {1, 0}, kPlayer, &hero.GetTransform());
+  engine::BoxCollider2D& handBox = Box(hand, {0.2f, 0.2f});
+  EXPECT_EQ(handBox.AttachedRigidbody(), nullptr);  // static until a body comes
+
+  engine::Rigidbody2D& body = Body(hero);
+  EXPECT_EQ(handBox.AttachedRigidbody(), &body);
+  Step(30);
+  EXPECT_LT(hand.GetTransform().Position().y, -0.5f);  // falls with the body
+
+  engine::Destroy(body);
+  Step();
+  EXPECT_EQ(handBox.AttachedRigidbody(), nullptr);
+  const float y = hand.GetTransform().Position().y;
+  Step(10);
+  EXPECT_EQ(hand.GetTransform().Position().y, y);
+}
+
+TEST_F(PhysicsBodiesTest, SceneFilesSetThePhysicsFields) {
+  ASSERT_TRUE(Scenes().LoadSceneNow(Scenes().SceneIndex("physics_fields")));
+  engine::Scene& scene = Scenes().ActiveScene();
+  engine::GameObject& lift = scene.Root(0);
+  auto* body = lift.GetComponent<engine::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->IsKinematic());
+  EXPECT_FLOAT_EQ(body->Mass(), 2.0f);
+  EXPECT_FLOAT_EQ(body->GravityScale(), 0.5f);
+  EXPECT_FLOAT_EQ(body->LinearDrag(), 0.25f);
+  EXPECT_TRUE(body->FreezeRotation());
+  auto* box = lift.GetComponent<engine::BoxCollider2D>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Size(), glm::vec2(2.0f, 0.5f));
+  EXPECT_EQ(box->Offset(), glm::vec2(0.0f, 0.25f));
+  auto* rider = lift.FindChild("Rider")->GetComponent<engine::CircleCollider2D>();
+  ASSERT_NE(rider, nullptr);
+  EXPECT_TRUE(rider->IsTrigger());
+  EXPECT_FLOAT_EQ(rider->Radius(), 0.3f);
+  EXPECT_EQ(rider->AttachedRigidbody(), body);
+  auto* terrain = scene.Root(1).GetComponent<engine::EdgeCollider2D>();
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_EQ(terrain->Points().size(), 3u);
+  EXPECT_EQ(terrain->Layer(), 8);
+}
+
+}  // namespace
