@@ -1,0 +1,76 @@
+#pragma once
+
+#include <span>
+
+#include "core/input_type.h"
+#include "core/ordered_map.h"
+#include "platform/component.h"
+#include "platform/input/key_code.h"
+#include "platform/object.h"
+
+namespace game {
+
+// Action to bound key, in the order the key binding window lists the actions.
+using KeyMap = OrderedMap<ActionKey, engine::KeyCode>;
+
+// The player's bindings of the actions to keys, for keyboard and mouse and for
+// the gamepad. The class-level side is the binding model the whole run shares:
+// it reads the bindings from the profile and writes them back, rebinds, and
+// answers the providers' key questions against the map of the device in use. An
+// instance is the key binding window, which the model only asks to refresh.
+class KeyBinding : public engine::Behaviour {
+ public:
+  // The key the selected map binds to the action: held, went down this frame,
+  // went up this frame. An unbound action (None) never reports, nor does any
+  // action while no map is selected yet.
+  static bool GetKey(ActionKey actionKey);
+  static bool GetKeyDown(ActionKey actionKey);
+  static bool GetKeyUp(ActionKey actionKey);
+
+  // Rebinds in memory only. An action of the same device that already had
+  // `newKey` becomes unbound; touch has no bindings, so nothing changes for it.
+  static void SetInDictionary(InputType inputType, ActionKey key, engine::KeyCode newKey);
+  // Stores the bindings of the stored input type's device, then reloads both
+  // devices from the profile, which drops unsaved edits of the other one.
+  static void SaveKeys();
+  // Stores the defaults of both devices and reloads.
+  static void ResetKeys();
+
+  static const KeyMap& GamePadKeys();
+  static const KeyMap& KeyboardKeys();
+  // The map the key questions read; none until the first load has seen a
+  // keyboard or gamepad input type.
+  static const KeyMap* SelectedKeys();
+  static bool IsInitialized();
+
+  // The keys each device may be bound to; when several go down in one frame
+  // the window takes the first in this order.
+  static std::span<const engine::KeyCode> AvailableGamePadButtons();
+  static std::span<const engine::KeyCode> AvailableKeyBoardsButtons();
+
+  // The model as the program starts: empty maps, nothing selected, not
+  // subscribed to the profile. Only tests, which run many runtimes in one
+  // process, need to start again.
+  static void ResetForTests();
+
+ protected:
+  // Fills both maps from the profile; the first call also starts following the
+  // profile's input type. The window's initialisation calls it.
+  static void LoadKeys();
+
+  // The window whose rows show the bindings; the window registers itself when
+  // it initialises.
+  static inline engine::Ref<KeyBinding> Instance;
+
+ private:
+  static void AddInGamePadDictionary(ActionKey key, engine::KeyCode defaultKey);
+  static void AddInKeyBoardDictionary(ActionKey key, engine::KeyCode defaultKey);
+  static void OnSetInputType(InputType inputType);
+  static void RefreshWindow();
+
+  // Shows the current binding on every row; nothing to show until the window
+  // has its rows.
+  virtual void UpdateValueButtons() {}
+};
+
+}  // namespace game
