@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/frame_loop.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -89,6 +90,11 @@ std::uint64_t Runtime::StateHash() const {
         const glm::vec3 p = o.GetTransform().Position();
         const glm::quat r = o.GetTransform().Rotation();
         for (float v : {p.x, p.y, p.z, r.x, r.y, r.z, r.w}) hasher.Add(v);
+        if (const auto* body = o.GetComponent<Rigidbody2D>()) {
+          const glm::vec2 v = body->Velocity();
+          hasher.Add(v.x);
+          hasher.Add(v.y);
+        }
       });
   };
   for (Scene* scene : scenes_.LoadedScenes()) addScene(*scene);

@@ -75,8 +75,9 @@ class Runtime {
   Backend& GetBackend() { return *backend_; }
   AudioSystem& GetAudio() { return audio_; }
 
-  // A hash of what a run has done so far: positions of every object of the
-  // loaded scenes and the clock. Two runs with the same seed and input match.
+  // A hash of what a run has done so far: the clock, and the position, rotation
+  // and body velocity of every object of the loaded scenes. Two runs with the
+  // same seed and input match.
   std::uint64_t StateHash() const;
 
  private:

@@ -61,12 +61,17 @@ TEST(GameCommandLineTest, HeadlessFramesPrintOneReportLine) {
 }
 
 TEST(GameCommandLineTest, TheSameSeedAndInputGiveTheSameStateInTwoProcesses) {
-  const std::string args =
-      "--headless --assets " + Fixtures() + " --profile-dir " + ProfileDir() + " --scene persistent --seed 7 --frames 30";
-  const GameRun a = RunGame(args);
-  const GameRun b = RunGame(args);
+  const std::string script = ProfileDir() + "/input.json";
+  std::ofstream(script) << R"([{"frame": 5, "mouse": [300, 200]}, {"frame": 20, "down": "Mouse0"}, {"frame": 40, "up": "Mouse0"}])";
+  const std::string args = "--headless --assets " + Fixtures() + " --profile-dir " + ProfileDir() +
+                           " --scene physics_demo --seed 7 --input " + script + " --frames ";
+  const GameRun a = RunGame(args + "90");
+  const GameRun b = RunGame(args + "90");
+  const GameRun shorter = RunGame(args + "60");
   ASSERT_EQ(a.status, 0) << a.err;
   EXPECT_EQ(nlohmann::json::parse(a.out)["state_hash"], nlohmann::json::parse(b.out)["state_hash"]);
+  // The hash follows the falling bodies: fewer frames, another state.
+  EXPECT_NE(nlohmann::json::parse(a.out)["state_hash"], nlohmann::json::parse(shorter.out)["state_hash"]);
 }
 
 TEST(GameCommandLineTest, BrokenContentExitsOneWithOneClearLine) {
