@@ -10,6 +10,7 @@ class B {
  public:
   static const GameBalance::GameSettings* GameSettings();
   static const GameBalance::SoundSettings* Sound();
+  static const GameBalance::ResourceSettings* Resource();
   static const LayersSettings* Layers();
   static const GameBalance::MathSettings* Math();
 };

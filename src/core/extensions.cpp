@@ -5,6 +5,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/player_profile.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/contact_2d.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+
 namespace game {
 
 glm::vec2 Extensions::GetDirectionTo(const engine::Transform& from, const engine::Transform& to) {
@@ -47,6 +56,39 @@ void Extensions::SetLocalZ(engine::Transform& t, float value) { SetLocal<2>(t, v
 
 void Extensions::SetActive(engine::Component* component, bool value) {
   if (component) component->GetGameObject().SetActive(value);
+}
+
+void Extensions::SetSelectedObject(engine::Component* component, bool selectInTouchInput) {
+  if (!selectInTouchInput && PlayerProfile::GetInputType() == InputType::TouchScreen) return;
+  if (engine::EventSystem* events = engine::EventSystem::Current())
+    events->SetSelectedGameObject(component ? &component->GetGameObject() : nullptr);
+}
+
+int Extensions::Layer(const engine::Contact2D& contact) { return contact.other ? Layer(*contact.other) : 0; }
+int Extensions::Layer(const engine::Collider2D& collider) { return collider.GetGameObject().Layer(); }
+
+void Extensions::SetStartColorAlpha(engine::LineRenderer& line, float alpha) { line.startColor.a = alpha; }
+void Extensions::SetEndColorAlpha(engine::LineRenderer& line, float alpha) { line.endColor.a = alpha; }
+
+void Extensions::SetSizeX(engine::SpriteRenderer& sprite, float x) { sprite.size.x = x; }
+void Extensions::SetSizeY(engine::SpriteRenderer& sprite, float y) { sprite.size.y = y; }
+void Extensions::SetSize(engine::SpriteRenderer& sprite, glm::vec2 size) { sprite.size = size; }
+
+void Extensions::SetAncoredX(engine::RectTransform& rect, float value) { rect.anchoredPosition.x = value; }
+void Extensions::SetAncoredY(engine::RectTransform& rect, float value) { rect.anchoredPosition.y = value; }
+
+namespace {
+engine::RectTransform* RectOf(engine::Image& image) { return image.GetGameObject().GetComponent<engine::RectTransform>(); }
+}  // namespace
+
+void Extensions::SetSize(engine::Image& image, glm::vec2 size) {
+  if (auto* rect = RectOf(image)) rect->sizeDelta = size;
+}
+void Extensions::SetSizeX(engine::Image& image, float x) {
+  if (auto* rect = RectOf(image)) rect->sizeDelta.x = x;
+}
+void Extensions::SetSizeY(engine::Image& image, float y) {
+  if (auto* rect = RectOf(image)) rect->sizeDelta.y = y;
 }
 
 std::string Extensions::Demangle(const char* name) {

@@ -16,12 +16,38 @@
 #include "platform/log.h"
 #include "platform/transform.h"
 
+namespace engine {
+class Collider2D;
+struct Contact2D;
+class Image;
+class LineRenderer;
+class RectTransform;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace game {
 
 // Small stateless helpers shared by every part of the game.
 class Extensions {
  public:
   static bool LayerInMask(engine::LayerMask mask, int layer) { return mask.Contains(layer); }
+  // The layer of the object the contact's other side or the collider belongs to.
+  static int Layer(const engine::Contact2D& contact);
+  static int Layer(const engine::Collider2D& collider);
+
+  // Only the alpha changes; red, green and blue stay.
+  static void SetStartColorAlpha(engine::LineRenderer& line, float alpha);
+  static void SetEndColorAlpha(engine::LineRenderer& line, float alpha);
+  // The drawn size of a sliced or tiled sprite.
+  static void SetSizeX(engine::SpriteRenderer& sprite, float x);
+  static void SetSizeY(engine::SpriteRenderer& sprite, float y);
+  static void SetSize(engine::SpriteRenderer& sprite, glm::vec2 size);
+  // A UI rectangle's anchored position, and an image's size delta.
+  static void SetAncoredX(engine::RectTransform& rect, float value);
+  static void SetAncoredY(engine::RectTransform& rect, float value);
+  static void SetSize(engine::Image& image, glm::vec2 size);
+  static void SetSizeX(engine::Image& image, float x);
+  static void SetSizeY(engine::Image& image, float y);
 
   // From the first world position to the second: the 3D unit vector with z dropped.
   static glm::vec2 GetDirectionTo(const engine::Transform& from, const engine::Transform& to);
@@ -102,6 +128,9 @@ class Extensions {
 
   // Sets the component's object active or inactive when both exist.
   static void SetActive(engine::Component* component, bool value);
+  // Gives the UI focus to the component's object, except on a touch screen
+  // (where focus would only show as a stray highlight) unless asked for.
+  static void SetSelectedObject(engine::Component* component, bool selectInTouchInput = false);
 
  private:
   template <class T>

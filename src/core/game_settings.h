@@ -3,6 +3,7 @@
 #include "core/input_type.h"
 #include "core/layers_settings.h"
 #include "core/math_settings.h"
+#include "core/resource_settings.h"
 #include "core/sound_settings.h"
 #include "platform/asset.h"
 #include "platform/fields.h"
@@ -13,6 +14,7 @@ namespace game::GameBalance {
 class GameSettings : public engine::Asset {
  public:
   const SoundSettings* Sound() const { return sound; }
+  const ResourceSettings* Resource() const { return resource; }
   const LayersSettings* Layers() const { return layers; }
   const MathSettings* Math() const { return math; }
   InputType DefaultInputType() const { return defaultInputType; }
@@ -21,6 +23,7 @@ class GameSettings : public engine::Asset {
 
  private:
   const SoundSettings* sound = nullptr;
+  const ResourceSettings* resource = nullptr;
   const LayersSettings* layers = nullptr;
   const MathSettings* math = nullptr;
   InputType defaultInputType = InputType::KeyboardAndMouse;

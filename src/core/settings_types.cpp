@@ -17,11 +17,33 @@ void LayersSettings::DescribeFields(engine::Fields<LayersSettings>& f) {
 namespace GameBalance {
 void GameSettings::DescribeFields(engine::Fields<GameSettings>& f) {
   f.Add("sound", &GameSettings::sound)
+      .Add("resource", &GameSettings::resource)
       .Add("layers", &GameSettings::layers)
       .Add("math", &GameSettings::math)
       .Add("defaultInputType", &GameSettings::defaultInputType);
 }
+
+void ResourceSettings::TemplatesClass::DescribeFields(engine::Fields<TemplatesClass>& f) {
+  f.Add("soundController", &TemplatesClass::soundController)
+      .Add("inputController", &TemplatesClass::inputController)
+      .Add("bulletTemplate", &TemplatesClass::bulletTemplate)
+      .Add("rayBulletTemplate", &TemplatesClass::rayBulletTemplate)
+      .Add("grenadeTemplate", &TemplatesClass::grenadeTemplate)
+      .Add("explosionTemplate", &TemplatesClass::explosionTemplate)
+      .Add("sparkTemplate", &TemplatesClass::sparkTemplate)
+      .Add("raySparkTemplate", &TemplatesClass::raySparkTemplate)
+      .Add("traceLine", &TemplatesClass::traceLine);
+}
+
+void ResourceSettings::DescribeFields(engine::Fields<ResourceSettings>& f) {
+  f.Add("templates", &ResourceSettings::templates).Add("textureForEditor", &ResourceSettings::textureForEditor);
+}
 }  // namespace GameBalance
+
+const GameBalance::ResourceSettings* B::Resource() {
+  const auto* settings = GameSettings();
+  return settings ? settings->Resource() : nullptr;
+}
 
 const GameBalance::GameSettings* B::GameSettings() {
   // Kept by reference: the per-frame readers pay one handle check, and the
@@ -48,7 +70,8 @@ const GameBalance::MathSettings* B::Math() {
 
 namespace {
 [[maybe_unused]] const bool registered = engine::RegisterAsset<LayersSettings>("LayersSettings") &&
-                                         engine::RegisterAsset<GameBalance::GameSettings>("GameSettings");
+                                         engine::RegisterAsset<GameBalance::GameSettings>("GameSettings") &&
+                                         engine::RegisterAsset<GameBalance::ResourceSettings>("ResourceSettings");
 }
 
 }  // namespace game

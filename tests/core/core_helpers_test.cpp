@@ -5,6 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/extensions.h"
+#include "core/player_profile.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "core/routine_helper.h"
 #include "core/zero_counter.h"
 #include "platform/log.h"
@@ -65,6 +72,46 @@ TEST(ExtensionsTest, GetSafeLogsAndGivesTheDefault) {
               ElementsAre("List is empty or null, listType:int", "ArgumentOutOfRangeException listType:int, index:3",
                           "ArgumentOutOfRangeException listType:int, index:-1",
                           "ArgumentOutOfRangeException ArrayType:float, index:2", "Array is empty or null, arrayType:float"));
+}
+
+class ExtensionsInSceneTest : public test::RuntimeTest {};
+
+TEST_F(ExtensionsInSceneTest, FocusFollowsTheInputTypeUnlessAskedOtherwise) {
+  auto& events = engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  auto& button = engine::GameObject::Create("Button").AddComponent<engine::Button>();
+  game::PlayerProfile::SetInputType(game::InputType::TouchScreen);
+  Extensions::SetSelectedObject(&button);
+  EXPECT_EQ(events.CurrentSelectedGameObject(), nullptr);
+  Extensions::SetSelectedObject(&button, true);
+  EXPECT_EQ(events.CurrentSelectedGameObject(), &button.GetGameObject());
+  Extensions::SetSelectedObject(nullptr, true);
+  game::PlayerProfile::SetInputType(game::InputType::GamePad);
+  Extensions::SetSelectedObject(&button);
+  EXPECT_EQ(events.CurrentSelectedGameObject(), &button.GetGameObject());
+}
+
+TEST_F(ExtensionsInSceneTest, AlphaHelpersKeepTheColourAndSizeHelpersOneAxis) {
+  auto& object = engine::GameObject::Create("Trace");
+  auto& line = object.AddComponent<engine::LineRenderer>();
+  line.startColor = {0.2f, 0.4f, 0.6f, 1.0f};
+  Extensions::SetStartColorAlpha(line, 0.25f);
+  Extensions::SetEndColorAlpha(line, 0.0f);
+  EXPECT_EQ(line.startColor, (engine::Color{0.2f, 0.4f, 0.6f, 0.25f}));
+  EXPECT_EQ(line.endColor.a, 0.0f);
+
+  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+  sprite.size = {2.0f, 3.0f};
+  Extensions::SetSizeX(sprite, 5.0f);
+  EXPECT_EQ(sprite.size, glm::vec2(5.0f, 3.0f));
+
+  auto& bar = engine::GameObject::Create("Bar");
+  auto& rect = bar.AddComponent<engine::RectTransform>();
+  auto& image = bar.AddComponent<engine::Image>();
+  rect.sizeDelta = {100.0f, 20.0f};
+  Extensions::SetSizeX(image, 40.0f);
+  Extensions::SetAncoredY(rect, -7.0f);
+  EXPECT_EQ(rect.sizeDelta, glm::vec2(40.0f, 20.0f));
+  EXPECT_EQ(rect.anchoredPosition.y, -7.0f);
 }
 
 class RoutineHelperTest : public test::RuntimeTest {

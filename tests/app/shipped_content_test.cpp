@@ -1,0 +1,52 @@
+// Every scene, template and settings asset that ships loads without an error line.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/b.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/template.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShippedContentTest : public ::testing::Test {
+ protected:
+  ShippedContentTest() {
+    engine::RuntimeOptions options;
+    options.assets = fs::path(GAME_SOURCE_DIR) / "assets";
+    options.generatedAssets = fs::path(GAME_BINARY).parent_path() / "generated";
+    runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+  }
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+TEST_F(ShippedContentTest, EverySceneOfTheSceneListLoadsAndRunsAFrame) {
+  const auto& scenes = runtime_->GetProject().ScenePaths();
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    engine::LogCapture log;
+    ASSERT_TRUE(runtime_->GetScenes().LoadSceneNow(static_cast<int>(i))) << scenes[i];
+    runtime_->RunFrame();
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty())
+        << scenes[i] << ": " << log.Messages(engine::LogLevel::Error).front();
+  }
+}
+
+TEST_F(ShippedContentTest, EveryTemplateAndSettingsAssetLoads) {
+  engine::LogCapture log;
+  ASSERT_NE(game::B::GameSettings(), nullptr);
+  const fs::path root = fs::path(GAME_SOURCE_DIR) / "assets";
+  for (const char* folder : {"templates", "resources"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      const std::string path = fs::relative(entry.path(), root).generic_string();
+      if (std::string(folder) == "templates") EXPECT_NE(runtime_->GetResources().LoadTemplate(path), nullptr) << path;
+      else EXPECT_NE(runtime_->GetResources().LoadPath<engine::Asset>(path), nullptr) << path;
+    }
+  }
+  for (const auto& line : log.Messages(engine::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+}  // namespace
