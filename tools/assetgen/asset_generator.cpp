@@ -13,6 +13,7 @@
 #include "mastering.h"
 #include "music_catalogue.h"
 #include "png_writer.h"
+#include "rig_sheet.h"
 #include "sound_catalogue.h"
 #include "sprite_catalogue.h"
 #include "wav_writer.h"
@@ -60,24 +61,31 @@ void AssetGenerator::run() const {
 void AssetGenerator::write_sprites(Manifest& manifest) const {
     const std::filesystem::path folder = make_folder(output_ / "sprites");
     ContactSheet sheet;
-    for (const SpriteSpec& spec : sprite_catalogue()) {
-        Canvas canvas(spec.width, spec.height);
-        spec.draw(canvas);
-        const std::string file = spec.name + ".png";
+    RigSheet rig;
+    for (const SpriteSpec& entry : sprite_catalogue()) {
+        Canvas canvas(entry.width, entry.height);
+        entry.draw(canvas);
+        const std::string file = entry.name + ".png";
         write_png(canvas, folder / file);
-        manifest.add_sprite("sprites/" + file, spec.width, spec.height, spec.pivot, spec.border);
-        if (with_contact_sheet_) sheet.add(spec.name, canvas);
+        manifest.add_sprite("sprites/" + file, entry.width, entry.height, entry.pivot, entry.border);
+        if (with_contact_sheet_) {
+            sheet.add(entry.name, canvas);
+            rig.add(entry, canvas);
+        }
     }
-    if (with_contact_sheet_) sheet.write(output_ / "contact_sheet.png");
+    if (with_contact_sheet_) {
+        sheet.write(output_ / "contact_sheet.png");
+        rig.write(output_ / "rig_sheet.png");
+    }
 }
 
 void AssetGenerator::write_sounds(Manifest& manifest) const {
     const std::filesystem::path folder = make_folder(output_ / "sounds");
-    for (const SoundSpec& spec : sound_catalogue()) {
-        std::vector<float> samples = Synth::render(spec.patch, seed_of(spec.name));
-        Mastering::finish_sound(samples, spec.peak);
-        Mastering::check(samples, "sound " + spec.name);
-        const std::string file = spec.name + ".wav";
+    for (const SoundSpec& entry : sound_catalogue()) {
+        std::vector<float> samples = Synth::render(entry.patch, seed_of(entry.name));
+        Mastering::finish_sound(samples, entry.peak);
+        Mastering::check(samples, "sound " + entry.name);
+        const std::string file = entry.name + ".wav";
         write_wav(samples, folder / file);
         manifest.add_sound("sounds/" + file, seconds(samples), false);
     }

@@ -56,6 +56,43 @@ void Canvas::stamp(const Canvas& source, Vec2 at, float zoom) {
     }
 }
 
+void Canvas::draw_sprite(const Canvas& source, Vec2 pivot, Vec2 at, float zoom, float radians, Colour tint) {
+    // Pixel rows grow downwards, so turning counter-clockwise on screen is a
+    // clockwise turn in pixel coordinates.
+    Box reach{1e9f, 1e9f, -1e9f, -1e9f};
+    const float w = static_cast<float>(source.width_);
+    const float h = static_cast<float>(source.height_);
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{w, 0}, Vec2{0, h}, Vec2{w, h}}) {
+        const Vec2 p = at + rotated(corner - pivot, -radians) * zoom;
+        reach = reach.united({p.x, p.y, p.x, p.y});
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(reach.x0)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(reach.y0)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(reach.x1)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(reach.y1)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 from = pivot + rotated((Vec2{x + 0.5f, y + 0.5f} - at) / zoom, radians);
+            const Colour s = source.sample(from);
+            if (s.a <= 0.0f) continue;
+            blend(x, y, {s.r / s.a * tint.r, s.g / s.a * tint.g, s.b / s.a * tint.b, s.a * tint.a}, 1.0f);
+        }
+    }
+}
+
+Colour Canvas::sample(Vec2 point) const {
+    const float u = point.x - 0.5f;
+    const float v = point.y - 0.5f;
+    const int x = static_cast<int>(std::floor(u));
+    const int y = static_cast<int>(std::floor(v));
+    const float fx = u - static_cast<float>(x);
+    const float fy = v - static_cast<float>(y);
+    const auto texel = [this](int px, int py) {
+        return px < 0 || py < 0 || px >= width_ || py >= height_ ? Colour{0, 0, 0, 0} : at(px, py);
+    };
+    return mix(mix(texel(x, y), texel(x + 1, y), fx), mix(texel(x, y + 1), texel(x + 1, y + 1), fx), fy);
+}
+
 Colour Canvas::at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 
 std::vector<std::uint8_t> Canvas::to_rgba8() const {

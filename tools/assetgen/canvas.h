@@ -34,6 +34,10 @@ public:
     void fill(const Shape& shape, Colour colour, float feather = 1.0f);
     // Composites another canvas scaled by `zoom`, its top left at the pixel `at`.
     void stamp(const Canvas& source, Vec2 at, float zoom);
+    // Composites another canvas the way the game draws a sprite: its pixel point
+    // `pivot` lands on the pixel `at`, scaled by `zoom`, turned counter-clockwise
+    // on screen by `radians` about that point, filtered and multiplied by `tint`.
+    void draw_sprite(const Canvas& source, Vec2 pivot, Vec2 at, float zoom, float radians, Colour tint = palette::white);
 
     // Premultiplied pixel.
     Colour at(int x, int y) const;
@@ -43,6 +47,8 @@ public:
 
 private:
     void blend(int x, int y, const Colour& straight, float coverage);
+    // Premultiplied, between pixel centres; transparent outside the canvas.
+    Colour sample(Vec2 point) const;
 
     int width_;
     int height_;

@@ -1,19 +1,17 @@
 #include "character_art.h"
 
+#include <vector>
+
 namespace assetgen {
 namespace {
 
 constexpr Colour eye_white = Colour::hex(0xf4f1e8);
 constexpr Colour robot_eye = Colour::hex(0xff3b30);
 
-// Where the parts join, in body pixels.
-constexpr Vec2 neck{30.0f, 6.0f};
-constexpr Vec2 shoulder{31.0f, 17.0f};
 constexpr float hip_y = 50.0f;
-// The same joints in the parts' own sprites.
-constexpr Vec2 head_neck{20.0f, 36.0f};
 constexpr Vec2 arm_shoulder{8.0f, 8.0f};
 constexpr Vec2 leg_hip{10.0f, 4.0f};
+constexpr Vec2 upper_arm = joint::shoulder_elbow - joint::shoulder_root;
 
 bool is_robot(const CharacterLook& look) { return look.outfit == Outfit::chassis; }
 
@@ -35,6 +33,40 @@ void draw_leg_at(ToonPainter& toon, const CharacterLook& look, Vec2 hip, float s
                   .grown(1.0f),
               boots);
     toon.detail(rect(Box{hip.x - 7.5f, hip.y + 40.5f, hip.x + 10.5f, hip.y + 43}), boots.darker(0.45f));
+}
+
+// Upper arm from the shoulder joint to the elbow; both ends are round about
+// their joints so the pieces meet at any angle.
+void draw_upper_arm_at(ToonPainter& toon, const CharacterLook& look, Vec2 root, float shade) {
+    const Vec2 elbow = root + upper_arm;
+    if (is_robot(look)) {
+        toon.part(capsule(root, elbow, 5.5f), look.suit.darker(shade));
+        return;
+    }
+    toon.part(capsule(root, elbow, 6.2f), look.suit.darker(shade));
+    if (look.outfit == Outfit::armour) toon.part(ellipse(root + Vec2{3, 0}, {7, 6.5f}), look.accent.darker(shade));
+}
+
+struct ToonPart {
+    Shape shape;
+    Colour colour;
+};
+
+// Back to front. The outline sprite is built from the same list so it always
+// matches the forearm's silhouette.
+std::vector<ToonPart> forearm_parts(const CharacterLook& look, Vec2 elbow) {
+    if (is_robot(look)) {
+        return {{capsule(elbow, elbow + Vec2{17, 0}, 4.5f), look.trousers},
+                {circle(elbow, 4), look.accent},
+                {rounded_rect(Box{elbow.x + 16, elbow.y - 6, elbow.x + 26, elbow.y + 6}, 3), palette::dark_steel}};
+    }
+    const bool bare_forearm = look.outfit == Outfit::vest || look.outfit == Outfit::sash;
+    return {{capsule(elbow, elbow + Vec2{17, 0.5f}, 4.6f), bare_forearm ? look.skin : look.suit.darker(0.1f)},
+            {circle(elbow + Vec2{21.5f, 0}, 5.2f), look.hands}};
+}
+
+void draw_forearm_at(ToonPainter& toon, const CharacterLook& look, Vec2 elbow) {
+    for (const ToonPart& p : forearm_parts(look, elbow)) toon.part(p.shape, p.colour);
 }
 
 Shape torso_shape(const CharacterLook& look) {
@@ -172,7 +204,7 @@ const std::vector<CharacterLook>& character_looks() {
 void draw_leg(ToonPainter& toon, const CharacterLook& look) { draw_leg_at(toon, look, leg_hip, 0.0f); }
 
 void draw_body(ToonPainter& toon, const CharacterLook& look) {
-    draw_leg_at(toon, look, {24, hip_y - 4}, 0.25f);
+    draw_leg_at(toon, look, {24, hip_y - 4}, far_side_shade);
     draw_leg_at(toon, look, {35, hip_y - 4}, 0.0f);
     const Shape torso = torso_shape(look);
     toon.part(rounded_rect(Box{25, 1, 35, 12}, 3), is_robot(look) ? palette::dark_steel : look.skin.darker(0.15f));
@@ -194,18 +226,24 @@ void draw_head(ToonPainter& toon, const CharacterLook& look) {
 }
 
 void draw_arm(ToonPainter& toon, const CharacterLook& look) {
-    if (is_robot(look)) {
-        toon.part(capsule({8, 8}, {24, 8}, 5.5f), look.suit);
-        toon.part(capsule({26, 8}, {39, 8}, 4.5f), look.trousers);
-        toon.part(circle({25, 8}, 4), look.accent);
-        toon.part(rounded_rect(Box{38, 2, 48, 14}, 3), palette::dark_steel);
-        return;
-    }
-    const bool bare_forearm = look.outfit == Outfit::vest || look.outfit == Outfit::sash;
-    toon.part(capsule({8, 8}, {21, 8}, 6.2f), look.suit);
-    if (look.outfit == Outfit::armour) toon.part(ellipse({11, 8}, {7, 6.5f}), look.accent);
-    toon.part(capsule({22, 8.5f}, {39, 8.5f}, 4.6f), bare_forearm ? look.skin : look.suit.darker(0.1f));
-    toon.part(circle({43.5f, 8}, 5.2f), look.hands);
+    draw_upper_arm_at(toon, look, arm_shoulder, 0.0f);
+    draw_forearm_at(toon, look, arm_shoulder + upper_arm);
+}
+
+void draw_shoulder_front(ToonPainter& toon, const CharacterLook& look) {
+    draw_upper_arm_at(toon, look, joint::shoulder_root, 0.0f);
+}
+
+void draw_shoulder_back(ToonPainter& toon, const CharacterLook& look) {
+    draw_upper_arm_at(toon, look, joint::shoulder_root, far_side_shade);
+}
+
+void draw_forearm(ToonPainter& toon, const CharacterLook& look) { draw_forearm_at(toon, look, joint::forearm_elbow); }
+
+void draw_forearm_outline(ToonPainter& toon, const CharacterLook& look) {
+    std::vector<Shape> shapes;
+    for (const ToonPart& p : forearm_parts(look, joint::forearm_outline_elbow)) shapes.push_back(p.shape);
+    toon.silhouette(union_of(shapes).grown(forearm_outline_margin * toon.canvas().pixel()));
 }
 
 void draw_figure(Canvas& canvas, const CharacterLook& look, Vec2 origin, float scale) {
@@ -215,9 +253,9 @@ void draw_figure(Canvas& canvas, const CharacterLook& look, Vec2 origin, float s
     };
     place({0, 0}, {0, 0});
     draw_body(toon, look);
-    place(neck, head_neck);
+    place(joint::body_neck, joint::head_neck);
     draw_head(toon, look);
-    place(shoulder, arm_shoulder);
+    place(joint::body_front_shoulder, arm_shoulder);
     draw_arm(toon, look);
 }
 

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::string output;
     bool contact_sheet = false;
     app.add_option("output", output, "Folder to write into (created when missing)")->required();
-    app.add_flag("--contact-sheet", contact_sheet, "Also write contact_sheet.png with every sprite for review");
+    app.add_flag("--contact-sheet", contact_sheet, "Also write contact_sheet.png with every sprite and rig_sheet.png with the assembled characters, for review");
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return "assetgen: " + std::string(error.what()) + "\n"; });
     CLI11_PARSE(app, argc, argv);
     try {
