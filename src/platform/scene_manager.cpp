@@ -146,7 +146,12 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
   loaded.live_ = true;
   scenes_.push_back(std::move(scene));
   if (!active_) active_ = &loaded;
-  for (std::size_t i = 0; i < loaded.RootCount(); ++i) Lifecycle::Activate(loaded.Root(i));
+  // A snapshot: a created hook may move its root to the surviving scene.
+  std::vector<Ref<GameObject>> roots;
+  roots.reserve(loaded.RootCount());
+  for (std::size_t i = 0; i < loaded.RootCount(); ++i) roots.emplace_back(&loaded.Root(i));
+  for (const Ref<GameObject>& root : roots)
+    if (root) Lifecycle::Activate(*root);
   sceneLoaded.Invoke(loaded, mode);
 }
 

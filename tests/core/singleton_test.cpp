@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "platform/type_registry.h"
+#include "support/hook_recorder.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -50,6 +51,14 @@ TEST_F(SingletonTest, TheSurvivingInstanceStaysRegisteredAcrossLoads) {
   Step();
   ASSERT_EQ(Jukebox::Instance(), &keeper);
   EXPECT_EQ(keeper.GetGameObject().GetScene(), &Scenes().SurvivingScene());
+}
+
+TEST_F(SingletonTest, AnInstanceLeavingItsSceneAtLoadDoesNotMakeTheNextObjectMissItsHooks) {
+  test::HookRecorder::Journal().clear();
+  ASSERT_TRUE(Scenes().LoadSceneNow(Scenes().SceneIndex("survivor_first")));
+  ASSERT_NE(Jukebox::Instance(), nullptr);
+  EXPECT_EQ(Jukebox::Instance()->GetGameObject().GetScene(), &Scenes().SurvivingScene());
+  EXPECT_EQ(test::HookRecorder::Journal(), (std::vector<std::string>{"After.create", "After.enable"}));
 }
 
 }  // namespace

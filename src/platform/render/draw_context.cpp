@@ -57,7 +57,10 @@ void DrawContext::BeginScreen() {
 int DrawContext::AddVertex(glm::vec2 world, const Color& color, glm::vec2 uv) {
   // Logical pixels, y down as SDL counts them.
   const glm::vec2 pixels = (world - viewCentre_) * pixelsPerUnit_ + glm::vec2(kLogicalScreenSize) * 0.5f;
-  vertices_.push_back(SDL_Vertex{{pixels.x, static_cast<float>(kLogicalScreenSize.y) - pixels.y}, ToSdl(color), {uv.x, 1.0f - uv.y}});
+  // SDL refuses a whole batch if one uv strays outside 0..1, as sums of tile
+  // sizes do by a rounding error.
+  const glm::vec2 texel = glm::clamp(uv, glm::vec2(0.0f), glm::vec2(1.0f));
+  vertices_.push_back(SDL_Vertex{{pixels.x, static_cast<float>(kLogicalScreenSize.y) - pixels.y}, ToSdl(color), {texel.x, 1.0f - texel.y}});
   return static_cast<int>(vertices_.size()) - 1;
 }
 

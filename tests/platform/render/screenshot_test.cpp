@@ -5,7 +5,10 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/world.h"
 #include "platform/render/sprite.h"
 #include "platform/scene.h"
 #include "render_fixture.h"
@@ -79,6 +82,35 @@ TEST_F(ScreenshotTest, AMissingPictureIsReportedOnceAndDrawnAsAPlaceholder) {
   EXPECT_TRUE(missing->IsPlaceholder());
   EXPECT_EQ(log.Messages(engine::LogLevel::Error),
             std::vector<std::string>{"sprites/render_missing.png: picture not found, drawing a placeholder"});
+}
+
+}  // namespace
+
+namespace {
+
+class TiledScreenshotTest : public test::RenderTest {};
+
+// Tile sums drift by a rounding error, and one uv past 1 used to make the whole
+// sprite vanish: every size in the table must come out filled.
+TEST_F(TiledScreenshotTest, TiledSpritesOfAnySizeDraw) {
+  const glm::vec2 sizes[] = {{16.0f, 2.0f}, {16.0f, 0.64f}, {12.8f, 2.56f}, {12.8f, 2.0f}};
+  auto& camera = engine::GameObject::Create("Camera");
+  camera.GetTransform().SetLocalPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().orthographicSize = 5.0f;
+  test::WriteSolidPng(generated_ / "sprites/tile64.png", 64, 64, {0, 0, 255, 255});  // 0.64 units: not a binary fraction
+  const engine::Sprite* tile = Runtime().GetResources().LoadPath<engine::Sprite>("sprites/tile64.png");
+  ASSERT_NE(tile, nullptr);
+  for (const glm::vec2 size : sizes) {
+    auto& ground = engine::GameObject::Create("Ground");
+    auto& sprite = ground.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = tile;
+    sprite.drawMode = engine::SpriteDrawMode::Tiled;
+    sprite.size = size;
+    Step();
+    EXPECT_TRUE(test::ColorNear(Pixel(640, 360), {0, 0, 255})) << size.x << " x " << size.y;
+    engine::Destroy(ground);
+    Step();
+  }
 }
 
 }  // namespace
