@@ -21,9 +21,18 @@ glm::vec3 EulerDegreesFromQuaternion(const glm::quat& rotation) {
   return degrees;
 }
 
-void Transform::SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
-void Transform::SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
-void Transform::SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+void Transform::SetLocalPosition(const glm::vec3& position) {
+  localPosition_ = position;
+  ++changeCount_;
+}
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  ++changeCount_;
+}
+void Transform::SetLocalScale(const glm::vec3& scale) {
+  localScale_ = scale;
+  ++changeCount_;
+}
 glm::vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuaternion(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuaternionFromEulerDegrees(degrees)); }
 
@@ -46,7 +55,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
   const Transform* parent = Parent();
-  localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -89,11 +98,14 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   Scene* rootScene = self.GetScene();
   if (!rootScene && !parent) rootScene = &Runtime::Current().GetScenes().ActiveScene();
   self.Reparent(parent ? &parent->GetGameObject() : nullptr, rootScene);
+  ++changeCount_;
   if (!keepWorld) return;
   SetPosition(position);
   SetRotation(rotation);
   const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-  for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+  glm::vec3 localScale;
+  for (int i = 0; i < 3; ++i) localScale[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+  SetLocalScale(localScale);
 }
 
 std::size_t Transform::ChildCount() const { return GetGameObject().ChildCount(); }

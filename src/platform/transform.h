@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -48,10 +50,16 @@ class Transform final : public Component {
   std::size_t ChildCount() const;
   Transform& Child(std::size_t index) const;
 
+  // Goes up each time the local values or the parent are set, even to what they
+  // were: someone who noted it can tell cheaply that nothing was touched since.
+  // Never 0, so a count noted as 0 always reads as changed.
+  std::uint64_t ChangeCount() const { return changeCount_; }
+
  private:
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  std::uint64_t changeCount_ = 1;
 };
 
 glm::quat QuaternionFromEulerDegrees(const glm::vec3& degrees);

@@ -42,10 +42,6 @@ Affine2D AffineBelow(const Transform& transform, const Transform& ancestor) {
   return result;
 }
 
-LocalSnapshot LocalSnapshot::Of(const Transform& transform) {
-  return {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
-}
-
 float RigidPose2D::Angle() const { return std::atan2(axis.y, axis.x); }
 
 bool RigidPose2D::NearlyEquals(const RigidPose2D& other) const {

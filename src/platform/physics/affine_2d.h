@@ -37,16 +37,6 @@ struct RigidPose2D {
   glm::mat2 InverseRotation() const { return glm::mat2(axis.x, -axis.y, axis.y, axis.x); }
 };
 
-// A transform's local values as they were, to tell cheaply that nothing moved.
-struct LocalSnapshot {
-  glm::vec3 position{0.0f};
-  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 scale{0.0f};  // never a real scale at first, so the first check fails
-
-  static LocalSnapshot Of(const Transform& transform);
-  bool operator==(const LocalSnapshot&) const = default;
-};
-
 // The world position and the rotation alone (scale left out) of a transform.
 RigidPose2D WorldRigidPose(const Transform& transform);
 

@@ -136,6 +136,7 @@ void Collider2D::Attach() {
     def.angle = pose.Angle();
     def.userData.pointer = PackHandle(GetHandle());
     body_ = Physics().Box2D().CreateBody(&def);
+    Physics().AddBody(*body_, *this);
     ownsBody_ = true;
   }
   layer_ = Layer();
@@ -150,7 +151,10 @@ void Collider2D::Attach() {
 void Collider2D::Detach() {
   if (!InWorld()) return;
   DestroyFixtures();
-  if (ownsBody_) Physics().Box2D().DestroyBody(body_);
+  if (ownsBody_) {
+    Physics().RemoveBody(*body_);
+    Physics().Box2D().DestroyBody(body_);
+  }
   body_ = nullptr;
   ownsBody_ = false;
   if (Rigidbody2D* rigidbody = rigidbody_.Get()) rigidbody->ApplyMass();
@@ -163,19 +167,9 @@ Affine2D Collider2D::PlacementInBody(const RigidPose2D& bodyPose) const {
   return bodyLinear * AffineBelow(GetTransform(), bodyTransform);
 }
 
-bool Collider2D::PlacementUnchanged() const {
-  if (layer_ != Layer()) return false;
-  switch (depth_) {
-    case Depth::OnBodyObject: return true;
-    case Depth::DirectChild: return LocalSnapshot::Of(GetTransform()) == synced_;
-    case Depth::Deeper: break;
-  }
-  return false;
-}
-
 void Collider2D::SyncOwnBody() {
   const Transform& own = GetTransform();
-  if (!own.Parent() && LocalSnapshot::Of(own) == synced_ && layer_ == Layer()) return;
+  if (own.ChangeCount() == syncedChange_ && !own.Parent() && layer_ == Layer()) return;
   const RigidPose2D pose = WorldRigidPose(GetTransform());
   const b2Transform& current = body_->GetTransform();
   if (!pose.NearlyEquals({{current.p.x, current.p.y}, {current.q.c, current.q.s}})) body_->SetTransform(ToB2(pose.position), pose.Angle());
@@ -187,7 +181,7 @@ void Collider2D::SyncFromTransform(const RigidPose2D& bodyPose) {
     layer_ = Layer();
     for (b2Fixture* fixture : fixtures_) fixture->SetFilterData(LayerFilter::ForLayer(layer_));
   }
-  synced_ = LocalSnapshot::Of(GetTransform());
+  syncedChange_ = GetTransform().ChangeCount();
   const Affine2D placement = PlacementInBody(bodyPose);
   if (placement.NearlyEquals(placement_)) return;
   placement_ = placement;
@@ -220,7 +214,10 @@ void Collider2D::BuildFixtures(const Affine2D& placement) {
     def.userData.pointer = PackHandle(GetHandle());
     fixtures_.push_back(body_->CreateFixture(&def));
   }
-  if (Rigidbody2D* rigidbody = rigidbody_.Get()) rigidbody->ApplyMass();
+  if (Rigidbody2D* rigidbody = rigidbody_.Get()) {
+    if (!fixtures_.empty()) rigidbody->ShapesBuilt(*this);
+    rigidbody->ApplyMass();
+  }
   body_->SetAwake(true);
 }
 
@@ -243,6 +240,7 @@ bool Collider2D::UpdateFixturesInPlace(const Affine2D& placement) {
 void Collider2D::DestroyFixtures() {
   for (b2Fixture* fixture : fixtures_) body_->DestroyFixture(fixture);
   fixtures_.clear();
+  if (Rigidbody2D* rigidbody = rigidbody_.Get()) rigidbody->ShapesDestroyed(*this);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -60,9 +61,18 @@ class Collider2D : public Behaviour {
   // moves an own static body that code moved.
   void SyncFromTransform(const RigidPose2D& bodyPose);
   // True when the collider sits on its body's object, or on a direct child of
-  // it whose local values have not changed; the caller knows the body's own
+  // it whose local values were not set since; the caller knows the body's own
   // transform did not change either. False too when the layer changed.
-  bool PlacementUnchanged() const;
+  bool PlacementUnchanged() const {
+    const GameObject& object = GetGameObject();
+    if (layer_ != object.Layer()) return false;
+    switch (depth_) {
+      case Depth::OnBodyObject: return true;
+      case Depth::DirectChild: return object.GetTransform().ChangeCount() == syncedChange_;
+      case Depth::Deeper: break;
+    }
+    return false;
+  }
   void SyncOwnBody();
   Affine2D PlacementInBody(const RigidPose2D& bodyPose) const;
   void BuildFixtures(const Affine2D& placement);
@@ -78,7 +88,7 @@ class Collider2D : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   Affine2D placement_;  // what the fixtures were built for
   int layer_ = 0;
-  LocalSnapshot synced_;  // this object's local values when placement_ was made
+  std::uint64_t syncedChange_ = 0;  // this transform's change count when placement_ was made
   // Where the collider's object is below its body's object, fixed when it joins.
   enum class Depth { OnBodyObject, DirectChild, Deeper } depth_ = Depth::Deeper;
 };

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <box2d/box2d.h>
 
@@ -95,6 +96,7 @@ PhysicsWorld::PhysicsWorld(const ProjectSettings& project)
   world_->SetContactFilter(filter_.get());
   scratch_.reserve(16);
   shapeScratch_.reserve(16);
+  bodies_.reserve(256);
   awakeBeforeStep_.reserve(256);
 }
 
@@ -107,29 +109,35 @@ void PhysicsWorld::Step(float seconds) {
   events_.Deliver();
 }
 
+void PhysicsWorld::AddBody(b2Body& body, Rigidbody2D& owner) { bodies_.push_back({&body, &owner, nullptr}); }
+
+void PhysicsWorld::AddBody(b2Body& body, Collider2D& owner) { bodies_.push_back({&body, nullptr, &owner}); }
+
+void PhysicsWorld::RemoveBody(const b2Body& body) {
+  // Erased in place, to keep Box2D's order.
+  const auto it = std::find_if(bodies_.rbegin(), bodies_.rend(), [&](const OwnedBody& owned) { return owned.body == &body; });
+  if (it != bodies_.rend()) bodies_.erase(std::next(it).base());
+}
+
 void PhysicsWorld::SyncBodiesFromTransforms() {
   awakeBeforeStep_.clear();
   // Syncing never creates or destroys bodies, so the list stays valid.
-  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
-    const std::uintptr_t owner = body->GetUserData().pointer;
-    if (body->GetType() == b2_staticBody) {
-      if (Collider2D* collider = ResolvePacked<Collider2D>(owner)) collider->SyncOwnBody();
+  for (auto it = bodies_.rbegin(); it != bodies_.rend(); ++it) {
+    if (!it->rigidbody) {
+      it->staticCollider->SyncOwnBody();
       continue;
     }
-    if (Rigidbody2D* rigidbody = ResolvePacked<Rigidbody2D>(owner)) rigidbody->SyncFromTransform(scratch_);
-    if (body->IsAwake()) awakeBeforeStep_.push_back(body);
+    it->rigidbody->SyncFromTransform(scratch_);
+    if (it->body->IsAwake()) awakeBeforeStep_.push_back(it->rigidbody);
   }
 }
 
 void PhysicsWorld::WriteBodiesToTransforms() {
-  auto write = [](b2Body& body) {
-    if (Rigidbody2D* rigidbody = ResolvePacked<Rigidbody2D>(body.GetUserData().pointer)) rigidbody->WriteToTransform();
-  };
   // Those that fell asleep in this step, then those awake after it.
-  for (b2Body* body : awakeBeforeStep_)
-    if (!body->IsAwake()) write(*body);
-  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
-    if (body->IsAwake() && body->GetType() != b2_staticBody) write(*body);
+  for (Rigidbody2D* rigidbody : awakeBeforeStep_)
+    if (!rigidbody->body_->IsAwake()) rigidbody->WriteToTransform();
+  for (auto it = bodies_.rbegin(); it != bodies_.rend(); ++it)
+    if (it->rigidbody && it->body->IsAwake()) it->rigidbody->WriteToTransform();
 }
 
 std::optional<RaycastHit2D> PhysicsWorld::Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance,

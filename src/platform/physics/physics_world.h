@@ -19,6 +19,7 @@ class Collider2D;
 class ContactRecorder;
 class LayerFilter;
 class ProjectSettings;
+class Rigidbody2D;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;  // valid for the frame
@@ -57,8 +58,19 @@ class PhysicsWorld {
   PhysicsEventQueue& Events() { return events_; }
   // Scratch space for a collider describing its shapes.
   std::vector<ColliderShape>& ShapeScratch() { return shapeScratch_; }
+  // Every body from its creation to its destruction, with the component it
+  // stands for: a rigidbody's, or a static collider's own.
+  void AddBody(b2Body& body, Rigidbody2D& owner);
+  void AddBody(b2Body& body, Collider2D& owner);
+  void RemoveBody(const b2Body& body);
 
  private:
+  struct OwnedBody {
+    b2Body* body;
+    Rigidbody2D* rigidbody;  // null for a static collider's own body
+    Collider2D* staticCollider;
+  };
+
   void SyncBodiesFromTransforms();
   void WriteBodiesToTransforms();
 
@@ -66,11 +78,14 @@ class PhysicsWorld {
   std::unique_ptr<ContactRecorder> recorder_;
   std::unique_ptr<LayerFilter> filter_;
   std::unique_ptr<b2World> world_;
+  // Oldest first; walked from the back, so in the order of Box2D's own body
+  // list (newest first), without looking a handle up for each body.
+  std::vector<OwnedBody> bodies_;
   std::vector<Collider2D*> scratch_;  // the colliders of one body while syncing it
   std::vector<ColliderShape> shapeScratch_;
   // Box2D puts a body to sleep at the end of the step that last moved it, so
   // the bodies awake before a step are written back even if asleep after it.
-  std::vector<b2Body*> awakeBeforeStep_;
+  std::vector<Rigidbody2D*> awakeBeforeStep_;
 };
 
 }  // namespace engine

@@ -17,15 +17,6 @@ namespace engine {
 
 namespace {
 b2BodyType Box2DType(RigidbodyType2D type) { return type == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody; }
-
-// Each collider once: its fixtures sit next to each other in the body's list.
-void CollidersOf(b2Body& body, std::vector<Collider2D*>& out) {
-  out.clear();
-  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-    Collider2D* collider = ResolvePacked<Collider2D>(f->GetUserData().pointer);
-    if (collider && (out.empty() || out.back() != collider)) out.push_back(collider);
-  }
-}
 }  // namespace
 
 void Rigidbody2D::DescribeFields(Fields<Rigidbody2D>& f) {
@@ -113,7 +104,9 @@ b2Body* Rigidbody2D::EnsureBody() {
   def.linearDamping = linearDrag_;
   def.fixedRotation = freezeRotation_;
   def.userData.pointer = PackHandle(GetHandle());
-  body_ = Runtime::Current().GetPhysics().Box2D().CreateBody(&def);
+  PhysicsWorld& physics = Runtime::Current().GetPhysics();
+  body_ = physics.Box2D().CreateBody(&def);
+  physics.AddBody(*body_, *this);
   writtenAngle_ = def.angle;
   return body_;
 }
@@ -121,10 +114,12 @@ b2Body* Rigidbody2D::EnsureBody() {
 void Rigidbody2D::DestroyBody() {
   if (!body_) return;
   velocity_ = Velocity();
-  std::vector<Collider2D*> colliders;
-  CollidersOf(*body_, colliders);
+  // A copy: each one leaving takes itself off the list.
+  const std::vector<Collider2D*> colliders(colliders_.rbegin(), colliders_.rend());
   for (Collider2D* collider : colliders) collider->Detach();
-  Runtime::Current().GetPhysics().Box2D().DestroyBody(body_);
+  PhysicsWorld& physics = Runtime::Current().GetPhysics();
+  physics.RemoveBody(*body_);
+  physics.Box2D().DestroyBody(body_);
   body_ = nullptr;
   // Colliders still in play (only this component went) fall back to the next
   // body up, or stand on their own.
@@ -146,8 +141,10 @@ void Rigidbody2D::ApplyMass() {
 }
 
 void Rigidbody2D::SyncFromTransform(std::vector<Collider2D*>& colliders) {
-  const Transform& transform = GetTransform();
-  const bool unmoved = !transform.Parent() && LocalSnapshot::Of(transform) == synced_;
+  // Through the object, whose inline accessors keep this per-step walk cheap.
+  const GameObject& object = GetGameObject();
+  const Transform& transform = object.GetTransform();
+  const bool unmoved = transform.ChangeCount() == syncedChange_ && !object.Parent();
   std::optional<RigidPose2D> pose;
   if (!unmoved) {
     pose = WorldRigidPose(transform);
@@ -157,19 +154,13 @@ void Rigidbody2D::SyncFromTransform(std::vector<Collider2D*>& colliders) {
       body_->SetAwake(true);
       writtenAngle_ = body_->GetAngle();
     }
-    synced_ = LocalSnapshot::Of(transform);
+    syncedChange_ = transform.ChangeCount();
   }
   // Colliders that may need new shapes are gathered first: new shapes can mean
-  // new fixtures, which would break this walk over them.
+  // new fixtures, which reorder the list walked here.
   colliders.clear();
-  std::uintptr_t previous = 0;
-  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
-    const std::uintptr_t owner = f->GetUserData().pointer;
-    if (owner == previous) continue;
-    previous = owner;
-    Collider2D* collider = ResolvePacked<Collider2D>(owner);
-    if (collider && !(unmoved && collider->PlacementUnchanged())) colliders.push_back(collider);
-  }
+  for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it)
+    if (!(unmoved && (*it)->PlacementUnchanged())) colliders.push_back(*it);
   for (Collider2D* collider : colliders) {
     if (!pose) pose = WorldRigidPose(transform);
     collider->SyncFromTransform(*pose);
@@ -177,17 +168,25 @@ void Rigidbody2D::SyncFromTransform(std::vector<Collider2D*>& colliders) {
 }
 
 void Rigidbody2D::WriteToTransform() {
-  Transform& transform = GetTransform();
+  const GameObject& object = GetGameObject();
+  Transform& transform = object.GetTransform();
   const b2Vec2& p = body_->GetPosition();
-  const float z = transform.Parent() ? transform.Position().z : transform.LocalPosition().z;
-  transform.SetPosition({p.x, p.y, z});
+  if (object.Parent()) transform.SetPosition({p.x, p.y, transform.Position().z});
+  else transform.SetLocalPosition({p.x, p.y, transform.LocalPosition().z});
   const float angle = body_->GetAngle();
   if (angle != writtenAngle_) {
     writtenAngle_ = angle;
     transform.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
   }
-  synced_ = LocalSnapshot::Of(transform);
+  syncedChange_ = transform.ChangeCount();
 }
+
+void Rigidbody2D::ShapesBuilt(Collider2D& collider) {
+  ShapesDestroyed(collider);
+  colliders_.push_back(&collider);
+}
+
+void Rigidbody2D::ShapesDestroyed(Collider2D& collider) { std::erase(colliders_, &collider); }
 
 namespace {
 [[maybe_unused]] const bool registered =

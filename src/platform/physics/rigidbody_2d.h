@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -64,6 +65,9 @@ class Rigidbody2D final : public Component {
   void SyncFromTransform(std::vector<Collider2D*>& colliders);
   // After a step, for a body that moved in it.
   void WriteToTransform();
+  // A collider made its fixtures on the body, or took them away.
+  void ShapesBuilt(Collider2D& collider);
+  void ShapesDestroyed(Collider2D& collider);
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   float mass_ = 1.0f;
@@ -73,9 +77,12 @@ class Rigidbody2D final : public Component {
   glm::vec2 velocity_{0.0f};  // kept while there is no body
   b2Body* body_ = nullptr;
   float writtenAngle_ = 0.0f;
-  // Set when the body and its transform last agreed; a root transform that still
-  // matches it has not been moved by code.
-  LocalSnapshot synced_;
+  // The transform's change count when the body and the transform last agreed; a
+  // root transform that still has it was not moved by code.
+  std::uint64_t syncedChange_ = 0;
+  // The colliders with fixtures on the body, in the order they made them: from
+  // the back, the order of the body's fixture list (newest first).
+  std::vector<Collider2D*> colliders_;
 };
 
 }  // namespace engine
