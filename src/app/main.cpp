@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "characters/character.h"
+#include "control/input_controller.h"
 #include "platform/input/scripted_input.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
@@ -62,6 +64,22 @@ int SceneIndexOf(const engine::Runtime& runtime, const std::string& scene) {
   return runtime.GetProject().SceneIndex(scene);
 }
 
+// The character the player steers, as the report line shows it; null before
+// one is spawned. The weapon fields stay null until characters carry weapons.
+nlohmann::json PlayerReport() {
+  const game::InputController* controller = game::InputController::Instance();
+  const game::Character* character = controller ? controller->SelectedCharacter() : nullptr;
+  if (!character) return nullptr;
+  const glm::vec2 position = character->Position();
+  return {{"x", position.x},
+          {"y", position.y},
+          {"health", character->Health()},
+          {"in_air", character->InAir()},
+          {"direction", character->DirectionByX()},
+          {"weapon", nullptr},
+          {"ammo", nullptr}};
+}
+
 void PrintReport(engine::Runtime& runtime, long long frames) {
   nlohmann::json report;
   report["scenes"] = nlohmann::json::array();
@@ -73,6 +91,7 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(runtime.StateHash()));
   report["state_hash"] = hash;
   report["sounds"] = runtime.GetAudio().PlayCounts();
+  report["player"] = PlayerReport();
   std::printf("%s\n", report.dump().c_str());
   std::fflush(stdout);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace game {
+
+// The platform's float comparison against 0: below a relative tolerance, or
+// within a few of the smallest float of 0, so only zero and denormals count.
+inline bool IsApproximatelyZero(float value) {
+  const float size = std::fabs(value);
+  return size < std::max(0.000001f * size, 8.0f * std::numeric_limits<float>::denorm_min());
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "characters/battle_entity.h"
+
+#include "characters/approximately.h"
+#include "characters/character.h"
+#include "platform/time.h"
+
+namespace game {
+
+BattleEntity& BattleEntity::StartNew() {
+  instance_.reset(new BattleEntity());
+  return *instance_;
+}
+
+void BattleEntity::SetControlledCharacter(Character* character) { controlledCharacter_ = character; }
+
+bool BattleEntity::GameInPause() {
+  return IsApproximatelyZero(engine::Time::TimeScale()) || (instance_ && instance_->IsGameOver);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "characters/i_damageable.h"
+#include "platform/object.h"
+
+namespace game {
+
+class Character;
+
+// The registry of one level: the player's character, the enemies, everything
+// that can currently take damage, and whether the level has ended. The level
+// spawner starts one per level; it lives until the next level's replaces it.
+class BattleEntity {
+ public:
+  // The registry started last; none before the first level.
+  static BattleEntity* Instance() { return instance_.get(); }
+  // A new registry with empty lists that replaces the previous level's.
+  static BattleEntity& StartNew();
+  // True while the game stands still: at a time scale of (about) 0, or once
+  // the current level has ended.
+  static bool GameInPause();
+
+  Character* ControlledCharacter() const { return controlledCharacter_.Get(); }
+  void SetControlledCharacter(Character* character);
+  const std::vector<engine::Ref<Character>>& EnemiesCharacters() const { return enemiesCharacters_; }
+  std::vector<engine::Ref<Character>>& EnemiesCharacters() { return enemiesCharacters_; }
+  const std::vector<engine::Ref<IDamageable>>& DamageableObjects() const { return damageableObjects_; }
+  std::vector<engine::Ref<IDamageable>>& DamageableObjects() { return damageableObjects_; }
+
+  bool IsGameOver = false;
+
+  // Tests run many runtimes in one process; each starts without a registry.
+  static void ResetForTests() { instance_.reset(); }
+
+ private:
+  BattleEntity() = default;
+
+  engine::Ref<Character> controlledCharacter_;
+  std::vector<engine::Ref<Character>> enemiesCharacters_;
+  std::vector<engine::Ref<IDamageable>> damageableObjects_;
+
+  static inline std::unique_ptr<BattleEntity> instance_;
+};
+
+}  // namespace game

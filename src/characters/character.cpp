@@ -1,0 +1,256 @@
+#include "characters/character.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "audio/sound_controller.h"
+#include "characters/approximately.h"
+#include "characters/battle_entity.h"
+#include "core/b.h"
+#include "core/c.h"
+#include "core/extensions.h"
+#include "platform/animation/animator.h"
+#include "platform/instantiate.h"
+#include "platform/log.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/template.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+#include "platform/type_registry.h"
+
+namespace game {
+namespace {
+
+// Room for every collider a character's feet overlap at once, so that ground
+// counting never allocates during play.
+constexpr std::size_t kReservedTriggeredObjects = 16;
+
+float MoveTowards(float current, float target, float maxDelta) {
+  if (std::fabs(target - current) <= maxDelta) return target;
+  return current + std::copysign(maxDelta, target - current);
+}
+
+// Signed angle in degrees from u to v, counterclockwise positive.
+float SignedAngle(glm::vec2 u, glm::vec2 v) {
+  const float lengths = glm::length(u) * glm::length(v);
+  if (lengths < 1e-15f) return 0.0f;
+  const float unsignedAngle = glm::degrees(std::acos(std::clamp(glm::dot(u, v) / lengths, -1.0f, 1.0f)));
+  return u.x * v.y - u.y * v.x < 0.0f ? -unsignedAngle : unsignedAngle;
+}
+
+glm::quat AboutScreenAxis(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)); }
+
+engine::LayerMask GroundMask() {
+  const LayersSettings* layers = B::Layers();
+  return layers ? layers->GroundMask() : engine::LayerMask{};
+}
+
+}  // namespace
+
+Character* Character::CreateCharacter(const glm::vec3& spawnPoint, const GameBalance::CharacterDescription* description) {
+  if (!description || !description->CharacterTemplate()) {
+    engine::Log::Error(description ? "CharacterDescription " + description->Name() + " has no characterTemplate"
+                                   : "CreateCharacter needs a CharacterDescription");
+    return nullptr;
+  }
+  engine::GameObject& object = engine::Instantiate(*description->CharacterTemplate());
+  auto* character = object.GetComponent<Character>();
+  if (!character) {
+    engine::Log::Error("The characterTemplate of " + description->Name() + " has no Character");
+    engine::Destroy(object);
+    return nullptr;
+  }
+  object.GetTransform().SetPosition(spawnPoint);
+  character->Initialize(*description);
+  return character;
+}
+
+void Character::Initialize(const GameBalance::CharacterDescription& description) {
+  description_ = &description;
+  health_ = description.MaxHealth();
+  rb_ = GetGameObject().GetComponent<engine::Rigidbody2D>();
+  bodyAnimator_ = GetGameObject().GetComponent<engine::Animator>();
+  if (!rb_) engine::Log::Error("RigidBody2D not found", this);
+  if (!bodyAnimator_) engine::Log::Error("Animator not found", this);
+  if (bodyAnimator_) bodyAnimator_->SetController(description.Animator());
+
+  const struct {
+    const engine::Ref<engine::SpriteRenderer>& renderer;
+    const engine::Sprite* picture;
+  } arms[] = {
+      {FirstShoulder, description.FirstShoulder()},   {FirstForearm, description.FirstForearm()},
+      {FirstForearmOutline, description.FirstForearmOutline()}, {SecondShoulder, description.SecondShoulder()},
+      {SecondForearm, description.SecondForearm()}, {SecondForearmOutline, description.SecondForearmOutline()},
+  };
+  for (const auto& arm : arms)
+    if (arm.renderer) arm.renderer->sprite = arm.picture;
+}
+
+void Character::OnCreate() { triggeredObjects_.reserve(kReservedTriggeredObjects); }
+
+void Character::OnDestroy() { StopAllRoutines(); }
+
+glm::vec2 Character::Position() const { return glm::vec2(GetTransform().Position()); }
+
+glm::vec2 Character::DirectionToAim() const { return input_->AimPos() - Position(); }
+
+engine::LayerMask Character::EnemyMask() const {
+  const LayersSettings* layers = B::Layers();
+  if (!layers) return {};
+  return layers->AlliesMask().Contains(GetGameObject().Layer()) ? layers->EnemyMask() : layers->AlliesMask();
+}
+
+engine::Animator* Character::BodyAnimation() const {
+  engine::Animator* animator = bodyAnimator_.Get();
+  return animator && animator->Controller() ? animator : nullptr;
+}
+
+bool Character::IsGated() const {
+  return isDead_ || !description_ || !input_ || !input_->EnabledControl() || BattleEntity::GameInPause();
+}
+
+void Character::OnPhysicsStep() {
+  ForgetDestroyedColliders();
+  if (!IsGated()) UpdateMoveCharacter();
+}
+
+void Character::OnUpdate() {
+  if (IsGated()) return;
+  UpdateHands();
+  UpdateInput();
+}
+
+void Character::UpdateMoveCharacter() {
+  directionByX_ = DirectionToAim().x < 0.0f ? -1 : 1;
+  engine::Rigidbody2D* rb = rb_.Get();
+  engine::Animator* animation = BodyAnimation();
+  const glm::vec2 velocity = rb ? rb->Velocity() : glm::vec2(0.0f);
+  const float target = input_->MoveAxis().x * description_->MaxSpeed();
+  const float a = MoveTowards(velocity.x, target, engine::Time::FixedDeltaTime() * description_->VelocityModifySpeed());
+
+  // Asked again: a provider may compute its axis on every read.
+  if (input_->MoveAxis().x != 0.0f) {
+    if (rb) rb->SetVelocity({a, velocity.y});
+    if (animation) {
+      // A move started in the air does not start the run animation.
+      if (!animation->GetBool(C::IsMove) && groundCollided_ != 0) animation->SetBool(C::IsMove, true);
+      animation->SetFloat(C::MoveSpeed, a * static_cast<float>(directionByX_));
+    }
+  } else if (animation) {
+    // No input leaves the velocity to friction and drag.
+    if (animation->GetBool(C::IsMove) && (IsApproximatelyZero(a) || LastColisionIsDynamicProp()))
+      animation->SetBool(C::IsMove, false);
+    else
+      animation->SetFloat(C::MoveSpeed, velocity.x * static_cast<float>(directionByX_));
+  }
+  GetTransform().SetLocalScale({static_cast<float>(directionByX_), 1.0f, 1.0f});
+}
+
+bool Character::LastColisionIsDynamicProp() const {
+  const engine::Collider2D* last = lastColision_.Get();
+  const LayersSettings* layers = B::Layers();
+  return last && layers && layers->DynamicPropLayer().Contains(Extensions::Layer(*last));
+}
+
+void Character::UpdateHands() {
+  const float facing = static_cast<float>(directionByX_);
+  const float theta = SignedAngle(DirectionToAim(), {facing, 0.0f});
+  // The figure is mirrored by its scale, which mirrors the parts' rotations
+  // too: facing left, the angle is turned the other way so the arms still
+  // point at the aim.
+  const float armsAngle = -theta * facing;
+  if (HandsTransform) HandsTransform->SetRotation(AboutScreenAxis(armsAngle));
+  if (HeadTransform)
+    HeadTransform->GetTransform().SetRotation(AboutScreenAxis(armsAngle * description_->HeadDirectionMultiplier()));
+}
+
+void Character::UpdateInput() {
+  if (!input_->Jump() || groundCollided_ == 0) return;
+  if (MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&JumpSound);
+  if (engine::Animator* animation = BodyAnimation()) animation->SetTrigger(C::InAir);
+  if (engine::Rigidbody2D* rb = rb_.Get()) {
+    rb->SetVelocity({rb->Velocity().x, 0.0f});
+    rb->AddForce({0.0f, description_->JumpForce()}, engine::ForceMode2D::Impulse);
+  }
+}
+
+void Character::OnTriggerEnter(engine::Collider2D& other) {
+  auto known = std::find_if(triggeredObjects_.begin(), triggeredObjects_.end(),
+                            [&](const TriggeredObject& entry) { return entry.collider == &other; });
+  if (known != triggeredObjects_.end()) {
+    ++known->shapes;
+    return;
+  }
+  const bool ground = GroundMask().Contains(Extensions::Layer(other));
+  triggeredObjects_.push_back({engine::Ref<engine::Collider2D>(&other), 1, ground});
+  if (ground) GroundEntered(other);
+}
+
+void Character::OnTriggerExit(engine::Collider2D& other) {
+  auto known = std::find_if(triggeredObjects_.begin(), triggeredObjects_.end(),
+                            [&](const TriggeredObject& entry) { return entry.collider == &other; });
+  if (known == triggeredObjects_.end() || --known->shapes > 0) return;
+  const bool ground = known->ground;
+  triggeredObjects_.erase(known);
+  if (ground) GroundLeft();
+}
+
+void Character::ForgetDestroyedColliders() {
+  for (std::size_t i = triggeredObjects_.size(); i-- > 0;) {
+    if (triggeredObjects_[i].collider) continue;
+    const bool ground = triggeredObjects_[i].ground;
+    triggeredObjects_.erase(triggeredObjects_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (ground) GroundLeft();
+  }
+}
+
+void Character::GroundEntered(engine::Collider2D& ground) {
+  if (groundCollided_ == 0)
+    if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::InAir, false);
+  ++groundCollided_;
+  lastColision_ = &ground;
+}
+
+void Character::GroundLeft() {
+  --groundCollided_;
+  if (groundCollided_ == 0)
+    if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::InAir, true);
+}
+
+void Character::PlayStepSound() {
+  const BattleEntity* battle = BattleEntity::Instance();
+  if ((!battle || !battle->IsGameOver) && MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&StepSound);
+}
+
+void Character::DescribeFields(engine::Fields<Character>& f) {
+  f.Add("HandsAnimator", &Character::HandsAnimator)
+      .Add("HeadTransform", &Character::HeadTransform)
+      .Add("HandsTransform", &Character::HandsTransform)
+      .Add("ShotStartTransform", &Character::ShotStartTransform)
+      .Add("HandsOnDeathRotation", &Character::HandsOnDeathRotation)
+      .Add("HeadOnDeathRotation", &Character::HeadOnDeathRotation)
+      .Add("DeathTime", &Character::DeathTime)
+      .Add("DestroyCharacterAfterDeathTime", &Character::DestroyCharacterAfterDeathTime)
+      .Add("CameraTargetPoint", &Character::CameraTargetPoint)
+      .Add("MainRenderer", &Character::MainRenderer)
+      .Add("FirstShoulder", &Character::FirstShoulder)
+      .Add("FirstForearm", &Character::FirstForearm)
+      .Add("FirstForearmOutline", &Character::FirstForearmOutline)
+      .Add("SecondShoulder", &Character::SecondShoulder)
+      .Add("SecondForearm", &Character::SecondForearm)
+      .Add("SecondForearmOutline", &Character::SecondForearmOutline)
+      .Add("JumpSound", &Character::JumpSound)
+      .Add("StepSound", &Character::StepSound)
+      .EventFunction("PlayStepSound", &Character::PlayStepSound);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = engine::RegisterComponent<Character>("Character");
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "audio/audio_clip_preset.h"
+#include "characters/character_description.h"
+#include "characters/i_damageable.h"
+#include "characters/input_base_class.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/layer_mask.h"
+#include "platform/object.h"
+
+namespace engine {
+class Animator;
+class Collider2D;
+class Renderer;
+class Rigidbody2D;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// A fighter's body, the player's and every enemy's alike: it runs and jumps,
+// turns its arms and head to the aim point, and counts the ground under its
+// feet. It does not know who steers it; it reads whatever provider is attached.
+// The template provides the body (a physics body, an animator, colliders and a
+// trigger area under the feet on the character's own object) and the parts.
+class Character : public engine::Behaviour, public IDamageable {
+ public:
+  // Set on the template.
+  engine::Ref<engine::Animator> HandsAnimator;
+  engine::Ref<engine::SpriteRenderer> HeadTransform;
+  engine::Ref<engine::Transform> HandsTransform;
+  engine::Ref<engine::Transform> ShotStartTransform;
+  float HandsOnDeathRotation = 0.0f;
+  float HeadOnDeathRotation = 0.0f;
+  float DeathTime = 0.0f;
+  float DestroyCharacterAfterDeathTime = 0.0f;
+  engine::Ref<engine::Transform> CameraTargetPoint;
+  engine::Ref<engine::Renderer> MainRenderer;
+  engine::Ref<engine::SpriteRenderer> FirstShoulder;
+  engine::Ref<engine::SpriteRenderer> FirstForearm;
+  engine::Ref<engine::SpriteRenderer> FirstForearmOutline;
+  engine::Ref<engine::SpriteRenderer> SecondShoulder;
+  engine::Ref<engine::SpriteRenderer> SecondForearm;
+  engine::Ref<engine::SpriteRenderer> SecondForearmOutline;
+  AudioClipPreset JumpSound;
+  AudioClipPreset StepSound;
+
+  // A new character of `description` standing at `spawnPoint`; none (and one
+  // error line) when the description or its template cannot make one.
+  static Character* CreateCharacter(const glm::vec3& spawnPoint, const GameBalance::CharacterDescription* description);
+
+  void SetInput(InputBaseClass* input) { input_ = input; }
+  // The walk animation calls it at each footstep.
+  void PlayStepSound();
+
+  engine::Renderer* GetRenderer() const override { return MainRenderer.Get(); }
+  engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }
+  glm::vec2 Position() const override;
+  float Health() const override { return health_; }
+
+  const GameBalance::CharacterDescription* Description() const { return description_; }
+  engine::Rigidbody2D* RB() const { return rb_.Get(); }
+  engine::Animator* BodyAnimator() const { return bodyAnimator_.Get(); }
+  // -1 facing left, +1 right; 0 until the first physics step.
+  int DirectionByX() const { return directionByX_; }
+  bool IsDead() const { return isDead_; }
+  // Ground colliders overlapping the trigger area under the feet.
+  int GroundCollided() const { return groundCollided_; }
+  bool InAir() const { return groundCollided_ == 0; }
+  engine::Collider2D* LastColision() const { return lastColision_.Get(); }
+  engine::Animator* GetHandsAnimator() const { return HandsAnimator.Get(); }
+  engine::Transform* GetShotStartTransform() const { return ShotStartTransform.Get(); }
+  // Whom this character's shots and sight count as enemies.
+  engine::LayerMask EnemyMask() const;
+
+  static void DescribeFields(engine::Fields<Character>& f);
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnPhysicsStep() override;
+  void OnTriggerEnter(engine::Collider2D& other) override;
+  void OnTriggerExit(engine::Collider2D& other) override;
+  void OnDestroy() override;
+
+ private:
+  // A collider overlapping the trigger area. A collider may have several
+  // shapes, each entering and leaving on its own; it counts once, from its
+  // first shape in to its last shape out, as what it was when it came in.
+  struct TriggeredObject {
+    engine::Ref<engine::Collider2D> collider;
+    int shapes = 0;
+    bool ground = false;
+  };
+
+  void Initialize(const GameBalance::CharacterDescription& description);
+  // The provider is missing, switched off, the character is dead or not set
+  // up, or the game stands still.
+  bool IsGated() const;
+  void UpdateMoveCharacter();
+  void UpdateHands();
+  void UpdateInput();
+  void GroundEntered(engine::Collider2D& ground);
+  void GroundLeft();
+  // Colliders destroyed while overlapping may never report leaving.
+  void ForgetDestroyedColliders();
+  // The body animation once it has a controller to take parameters.
+  engine::Animator* BodyAnimation() const;
+  glm::vec2 DirectionToAim() const;
+  bool LastColisionIsDynamicProp() const;
+
+  const GameBalance::CharacterDescription* description_ = nullptr;
+  engine::Ref<engine::Rigidbody2D> rb_;
+  engine::Ref<engine::Animator> bodyAnimator_;
+  engine::Ref<InputBaseClass> input_;
+  float health_ = 0.0f;
+  bool isDead_ = false;
+  int directionByX_ = 0;
+  int groundCollided_ = 0;
+  engine::Ref<engine::Collider2D> lastColision_;
+  std::vector<TriggeredObject> triggeredObjects_;
+};
+
+}  // namespace game

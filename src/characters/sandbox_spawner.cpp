@@ -1,0 +1,30 @@
+#include "characters/sandbox_spawner.h"
+
+#include "characters/battle_entity.h"
+#include "characters/character.h"
+#include "control/input_controller.h"
+#include "platform/log.h"
+#include "platform/transform.h"
+#include "platform/type_registry.h"
+
+namespace game {
+
+void SandboxSpawner::OnStart() {
+  BattleEntity& battle = BattleEntity::StartNew();
+  const glm::vec3 spawnPoint = SpawnPoint ? SpawnPoint->Position() : GetTransform().Position();
+  Character* character = Character::CreateCharacter(spawnPoint, Description);
+  if (!character) return;
+  battle.SetControlledCharacter(character);
+  if (InputController* controller = InputController::Instance()) controller->SelectCharacter(character);
+  else engine::Log::Error("SandboxSpawner found no InputController; the character stands still", this);
+}
+
+void SandboxSpawner::DescribeFields(engine::Fields<SandboxSpawner>& f) {
+  f.Add("Description", &SandboxSpawner::Description).Add("SpawnPoint", &SandboxSpawner::SpawnPoint);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = engine::RegisterComponent<SandboxSpawner>("SandboxSpawner");
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "characters/input_base_class.h"
+#include "core/input_type.h"
+#include "core/singleton.h"
+#include "platform/fields.h"
+#include "platform/input/key_code.h"
+#include "platform/object.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class Character;
+
+// The one way a human steers the player's character: it keeps exactly one of
+// the three providers active, hands it to the character, moves the reticle to
+// its aim point and switches device when the player touches the screen or
+// presses a selection key. The type in use is kept in the profile, so the next
+// start begins with the device used last.
+//   {"type": "InputController", "KeyBoardAndMouseInput": "#keyboard", "aim": "#reticle"}
+class InputController : public Singleton<InputController> {
+ public:
+  engine::Ref<InputBaseClass> KeyBoardAndMouseInput;
+  engine::Ref<InputBaseClass> GamePadInput;
+  engine::Ref<InputBaseClass> TouchScreenInput;
+  // Key codes as the profile stores them.
+  int KeySelectKeyBoard = static_cast<int>(engine::KeyCode::Space);
+  int KeySelectGamePad = static_cast<int>(engine::KeyCode::JoystickButton0);
+
+  engine::Transform* Aim() const { return aim.Get(); }
+  // How far in front of the character the gamepad and touch providers aim
+  // when nothing is targeted.
+  float DistanceToAim() const { return distanceToAim; }
+  InputType GetInputType() const { return inputType_; }
+  InputBaseClass* CurrentController() const { return currentController_.Get(); }
+  Character* SelectedCharacter() const { return selectedCharacter_.Get(); }
+
+  // Makes the provider of `type` the active one and stores the type. A type
+  // whose provider is absent, or a number that is no type, selects the
+  // keyboard and mouse, so some provider is always active.
+  void SetController(InputType type);
+  // The player's character, which gets the active provider now and at every switch.
+  void SelectCharacter(Character* character);
+
+  static void DescribeFields(engine::Fields<InputController>& f);
+
+ protected:
+  void AwakeSingleton() override;
+  void OnUpdate() override;
+
+ private:
+  InputBaseClass* ProviderOf(InputType type) const;
+  bool WentDown(int keyCode) const;
+
+  engine::Ref<engine::Transform> aim;
+  float distanceToAim = 3.0f;
+  InputType inputType_ = InputType::KeyboardAndMouse;
+  engine::Ref<InputBaseClass> currentController_;
+  engine::Ref<Character> selectedCharacter_;
+};
+
+}  // namespace game
