@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton.h"
+#include "platform/fields.h"
+#include "platform/object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+// The level's heads-up display: health bar, the selected weapon's icon and its
+// two cartridge counts. It only shows what the player's character pushes.
+//   {"type": "GamePanel", "WeaponIcon": "#icon", "CartridgesInMagazine": "#magazine", "CartridgesTotal": "#total",
+//    "InfinityChar": "∞", "MaxHealthBarValue": 400, "HealthBarImage": "#health"}
+class GamePanel : public Singleton<GamePanel> {
+ public:
+  // The count of a weapon without a limit.
+  static constexpr int kInfiniteCount = 2147483647;
+
+  engine::Ref<engine::Image> WeaponIcon;
+  engine::Ref<engine::Text> CartridgesInMagazine;
+  engine::Ref<engine::Text> CartridgesTotal;
+  std::string InfinityChar;
+  float MaxHealthBarValue = 0.0f;  // the bar's width at full health
+  engine::Ref<engine::Image> HealthBarImage;
+
+  void SetWeaponIcon(const engine::Sprite* weaponIcon);
+  void SetCartridgesInMagazine(int count);
+  void SetTotalCartridges(int count);
+  // A share of the maximum health; the bar's height stays.
+  void UpdateHealth(float healthPercent);
+
+  static void DescribeFields(engine::Fields<GamePanel>& f);
+
+ protected:
+  // A level starts with a full bar.
+  void AwakeSingleton() override;
+
+ private:
+  void ShowCount(const engine::Ref<engine::Text>& label, int count) const;
+  void SetBarWidth(float width);
+};
+
+}  // namespace game

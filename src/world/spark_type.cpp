@@ -1,0 +1,10 @@
+#include "world/spark_type.h"
+
+#include "platform/fields.h"
+
+namespace game {
+namespace {
+[[maybe_unused]] const bool registered =
+    engine::RegisterEnum<SparkType>({{"DefaultSpark", SparkType::DefaultSpark}, {"RaySpark", SparkType::RaySpark}});
+}
+}  // namespace game
