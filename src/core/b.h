@@ -9,6 +9,7 @@ namespace game {
 class B {
  public:
   static const GameBalance::GameSettings* GameSettings();
+  static const GameBalance::LevelSettings* Levels();
   static const GameBalance::SoundSettings* Sound();
   static const GameBalance::ResourceSettings* Resource();
   static const LayersSettings* Layers();

@@ -5,6 +5,7 @@
 #include "core/math_settings.h"
 #include "core/resource_settings.h"
 #include "core/sound_settings.h"
+#include "flow/level_settings.h"
 #include "platform/asset.h"
 #include "platform/fields.h"
 
@@ -13,6 +14,7 @@ namespace game::GameBalance {
 // The root of the settings designers tune, loaded by the name "GameSettings".
 class GameSettings : public engine::Asset {
  public:
+  const LevelSettings* Levels() const { return levels; }
   const SoundSettings* Sound() const { return sound; }
   const ResourceSettings* Resource() const { return resource; }
   const LayersSettings* Layers() const { return layers; }
@@ -22,6 +24,7 @@ class GameSettings : public engine::Asset {
   static void DescribeFields(engine::Fields<GameSettings>& f);
 
  private:
+  const LevelSettings* levels = nullptr;
   const SoundSettings* sound = nullptr;
   const ResourceSettings* resource = nullptr;
   const LayersSettings* layers = nullptr;

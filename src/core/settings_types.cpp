@@ -16,7 +16,8 @@ void LayersSettings::DescribeFields(engine::Fields<LayersSettings>& f) {
 
 namespace GameBalance {
 void GameSettings::DescribeFields(engine::Fields<GameSettings>& f) {
-  f.Add("sound", &GameSettings::sound)
+  f.Add("levels", &GameSettings::levels)
+      .Add("sound", &GameSettings::sound)
       .Add("resource", &GameSettings::resource)
       .Add("layers", &GameSettings::layers)
       .Add("math", &GameSettings::math)
@@ -51,6 +52,11 @@ const GameBalance::GameSettings* B::GameSettings() {
   static engine::Ref<const GameBalance::GameSettings> root;
   if (!root) root = engine::Runtime::Current().GetResources().Load<GameBalance::GameSettings>("GameSettings");
   return root.Get();
+}
+
+const GameBalance::LevelSettings* B::Levels() {
+  const auto* settings = GameSettings();
+  return settings ? settings->Levels() : nullptr;
 }
 
 const GameBalance::SoundSettings* B::Sound() {

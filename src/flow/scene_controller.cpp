@@ -1,0 +1,109 @@
+#include "flow/scene_controller.h"
+
+#include <fmt/format.h>
+
+#include "audio/sound_controller.h"
+#include "core/b.h"
+#include "flow/loading_screen.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+
+namespace game {
+
+const bool SceneController::subscribed_ = engine::Runtime::AddStartupHook(&SceneController::SubscribeOnLoaded);
+
+void SceneController::SubscribeOnLoaded() {
+  // The level pointer belongs to the previous run's settings asset.
+  currentLevel_ = nullptr;
+  currentLevelIndex_ = 0;
+  engine::Runtime::Current().GetScenes().sceneLoaded.Subscribe(&SceneController::OnSceneLoaded);
+}
+
+int SceneController::SceneIndexOf(const std::string& path) { return engine::Runtime::Current().GetScenes().SceneIndex(path); }
+
+int SceneController::MainWorldSceneIndex() {
+  const GameBalance::LevelSettings* levels = B::Levels();
+  return levels ? SceneIndexOf(levels->MainWorldScene()) : -1;
+}
+
+int SceneController::MainMenuSceneIndex() {
+  const GameBalance::LevelSettings* levels = B::Levels();
+  return levels ? SceneIndexOf(levels->MainMenuScene()) : -1;
+}
+
+void SceneController::LoadLevel(const LevelPreset& newLevel) {
+  currentLevelIndex_ = SceneIndexOf(newLevel.LevelScenePath());
+  const int mainWorld = MainWorldSceneIndex();
+  if (currentLevelIndex_ == -1 || mainWorld == -1) {
+    engine::Log::Error(fmt::format("Level {} or Main Scene not found", newLevel.LevelName()));
+    return;
+  }
+  LoadingScreen::Show();
+  engine::SceneManager& scenes = engine::Runtime::Current().GetScenes();
+  scenes.LoadScene(mainWorld, engine::LoadSceneMode::Single);
+  scenes.LoadScene(currentLevelIndex_, engine::LoadSceneMode::Additive);
+  currentLevel_ = &newLevel;
+  // The same list again (a restart) is ignored by the controller: the track goes on.
+  if (SoundController* sound = SoundController::Instance(); sound && !newLevel.MusicInLevel().empty())
+    sound->SetMusicPlayList(&newLevel.MusicInLevel());
+}
+
+void SceneController::RestartCurrentLevel() {
+  if (!currentLevel_) {
+    engine::Log::Error("No level is being played, there is nothing to restart");
+    return;
+  }
+  LoadLevel(*currentLevel_);
+}
+
+bool SceneController::HasNextLevel() {
+  const LevelPreset* nextLevel = nullptr;
+  return HasNextLevel(nextLevel);
+}
+
+bool SceneController::HasNextLevel(const LevelPreset*& nextLevel) {
+  nextLevel = nullptr;
+  const GameBalance::LevelSettings* levels = B::Levels();
+  if (!currentLevel_ || !levels) return false;
+  // A current level missing from the list has no place, hence no next level.
+  const int position = levels->IndexOf(*currentLevel_);
+  if (position < 0 || position >= static_cast<int>(levels->Levels().size()) - 1) return false;
+  nextLevel = &levels->Levels()[static_cast<std::size_t>(position) + 1];
+  return true;
+}
+
+void SceneController::LoadNextLevel() {
+  const LevelPreset* nextLevel = nullptr;
+  if (!HasNextLevel(nextLevel)) {
+    engine::Log::Error("Next level is not available, current level name: " +
+                       (currentLevel_ ? currentLevel_->LevelName() : std::string()));
+    return;
+  }
+  LoadLevel(*nextLevel);
+}
+
+void SceneController::ToMainMenuScene() {
+  const int mainMenu = MainMenuSceneIndex();
+  if (mainMenu == -1) {
+    // Otherwise the overlay would go up for a scene that never arrives.
+    const GameBalance::LevelSettings* levels = B::Levels();
+    engine::Log::Error(fmt::format("Main menu scene {} not found", levels ? levels->MainMenuScene() : std::string()));
+    return;
+  }
+  LoadingScreen::Show();
+  const GameBalance::SoundSettings* sound = B::Sound();
+  if (SoundController* controller = SoundController::Instance(); controller && sound)
+    controller->SetMusicPlayList(&sound->Music());
+  engine::Runtime::Current().GetScenes().LoadScene(mainMenu, engine::LoadSceneMode::Single);
+  currentLevel_ = nullptr;
+  currentLevelIndex_ = -1;
+}
+
+void SceneController::OnSceneLoaded(engine::Scene& loadedScene, engine::LoadSceneMode /*sceneMode*/) {
+  // Without an overlay there is nothing to drop, and no reason to read the settings.
+  if (!LoadingScreen::Instance()) return;
+  const int index = loadedScene.BuildIndex();
+  if (index == currentLevelIndex_ || index == MainMenuSceneIndex()) LoadingScreen::Hide();
+}
+
+}  // namespace game
