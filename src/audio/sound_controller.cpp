@@ -12,18 +12,12 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "core/approximately.h"
 #include "platform/time.h"
 #include "platform/type_registry.h"
 
 namespace game {
 namespace {
-
-// The platform's float comparison against 0: below a relative tolerance, or
-// within a few of the smallest float of 0.
-bool CountsAsZero(float volume) {
-  const float size = std::fabs(volume);
-  return size < std::max(0.000001f * size, 8.0f * std::numeric_limits<float>::denorm_min());
-}
 
 constexpr float kMusicCheckSeconds = 2.0f;
 
@@ -77,8 +71,8 @@ void SoundController::UpdateVolume() {
 }
 
 void SoundController::UpdateMute() {
-  muteSound_ = CountsAsZero(soundVolume_);
-  muteMusic_ = CountsAsZero(musicVolume_);
+  muteSound_ = IsApproximatelyZero(soundVolume_);
+  muteMusic_ = IsApproximatelyZero(musicVolume_);
   PlayStopMusic(!muteMusic_);
 }
 

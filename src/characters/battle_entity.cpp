@@ -1,6 +1,6 @@
 #include "characters/battle_entity.h"
 
-#include "characters/approximately.h"
+#include "core/approximately.h"
 #include "characters/character.h"
 #include "platform/time.h"
 

@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "audio/sound_controller.h"
-#include "characters/approximately.h"
+#include "core/approximately.h"
 #include "characters/battle_entity.h"
 #include "core/b.h"
 #include "core/c.h"
