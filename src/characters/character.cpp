@@ -11,6 +11,8 @@
 #include "core/b.h"
 #include "core/c.h"
 #include "core/extensions.h"
+#include "control/input_controller.h"
+#include "flow/game_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/instantiate.h"
 #include "platform/log.h"
@@ -30,6 +32,9 @@ namespace {
 // counting never allocates during play.
 constexpr std::size_t kReservedTriggeredObjects = 16;
 
+// The body animation's state that shows the fall.
+constexpr const char* kDeathState = "death";
+
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + std::copysign(maxDelta, target - current);
@@ -44,6 +49,21 @@ float SignedAngle(glm::vec2 u, glm::vec2 v) {
 }
 
 glm::quat AboutScreenAxis(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)); }
+
+// The smallest angle in degrees (0 to 180) that turns the part's local
+// rotation into `target`; 0 without a part.
+float AngleTo(const engine::Transform* part, const glm::quat& target) {
+  if (!part) return 0.0f;
+  const float cosHalf = std::min(std::fabs(glm::dot(part->LocalRotation(), target)), 1.0f);
+  return glm::degrees(2.0f * std::acos(cosHalf));
+}
+
+// Along the shorter way, landing exactly on `target` when nearer than `maxDegrees`.
+void TurnTowards(engine::Transform* part, const glm::quat& target, float maxDegrees) {
+  if (!part) return;
+  const float angle = AngleTo(part, target);
+  part->SetLocalRotation(angle <= maxDegrees ? target : glm::slerp(part->LocalRotation(), target, maxDegrees / angle));
+}
 
 engine::LayerMask GroundMask() {
   const LayersSettings* layers = B::Layers();
@@ -93,7 +113,81 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
 
 void Character::OnCreate() { triggeredObjects_.reserve(kReservedTriggeredObjects); }
 
+void Character::OnStart() { AddInDamageableObjects(); }
+
 void Character::OnDestroy() { StopAllRoutines(); }
+
+engine::Event<>& Character::OnUserCharacterDeath() {
+  static engine::Event<> event;
+  return event;
+}
+
+void Character::AddInDamageableObjects() {
+  if (BattleEntity* battle = BattleEntity::Instance()) battle->DamageableObjects().emplace_back(this, this);
+}
+
+bool Character::IsUserControlled() const {
+  const InputController* controller = InputController::Instance();
+  return input_ && controller && controller->CurrentController() == input_.Get();
+}
+
+float Character::MaxHealth() const { return description_ ? description_->MaxHealth() : 0.0f; }
+
+void Character::UpdateHealthBar() const {
+  if (!IsUserControlled()) return;
+  GamePanel* panel = GamePanel::Instance();
+  const float maxHealth = MaxHealth();
+  if (panel) panel->UpdateHealth(maxHealth > 0.0f ? health_ / maxHealth : 0.0f);
+}
+
+void Character::AddHealth(float health) {
+  // A NaN would stick: the character could then never die.
+  if (std::isnan(health)) {
+    engine::Log::Error("AddHealth needs a number; the healing is ignored", this);
+    return;
+  }
+  health_ = std::max(0.0f, std::min(health_ + health, MaxHealth()));
+  UpdateHealthBar();
+}
+
+void Character::SetDamage(float damage) {
+  if (isDead_) return;
+  if (std::isnan(damage)) {
+    engine::Log::Error("SetDamage needs a number; the hit is ignored", this);
+    return;
+  }
+  health_ -= damage;
+  if (health_ <= 0.0f) Death();
+  UpdateHealthBar();
+}
+
+void Character::Death() {
+  isDead_ = true;
+  if (IsUserControlled()) OnUserCharacterDeath().Invoke();
+  if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::IsDead, true);
+  StartRoutine(DeathRoutine());
+  engine::Destroy(GetGameObject(), DestroyCharacterAfterDeathTime);
+  if (BattleEntity* battle = BattleEntity::Instance()) std::erase(battle->DamageableObjects(), this);
+}
+
+engine::Transform* Character::HeadPart() const { return HeadTransform ? &HeadTransform->GetTransform() : nullptr; }
+
+engine::Routine Character::DeathRoutine() {
+  if (engine::Animator* animation = BodyAnimation()) animation->Play(kDeathState);
+  if (!(DeathTime > 0.0f)) co_return;
+  const glm::quat headPose = AboutScreenAxis(HeadOnDeathRotation);
+  const glm::quat handsPose = AboutScreenAxis(HandsOnDeathRotation);
+  const float headSpeed = AngleTo(HeadPart(), headPose) / DeathTime;
+  const float handsSpeed = AngleTo(HandsTransform.Get(), handsPose) / DeathTime;
+  float elapsed = 0.0f;
+  while (elapsed < DeathTime) {
+    co_await engine::NextFrame{};
+    const float frameTime = engine::Time::DeltaTime();
+    TurnTowards(HeadPart(), headPose, headSpeed * frameTime);
+    TurnTowards(HandsTransform.Get(), handsPose, handsSpeed * frameTime);
+    elapsed += frameTime;
+  }
+}
 
 glm::vec2 Character::Position() const { return glm::vec2(GetTransform().Position()); }
 

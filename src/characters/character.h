@@ -9,6 +9,7 @@
 #include "characters/i_damageable.h"
 #include "characters/input_base_class.h"
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/fields.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
@@ -63,6 +64,16 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }
   glm::vec2 Position() const override;
   float Health() const override { return health_; }
+  void AddInDamageableObjects() override;
+  // Nothing once dead; health may go below 0.
+  void SetDamage(float damage) override;
+  // Up to the description's maximum health; it never kills and never revives.
+  void AddHealth(float health);
+  // Steered by the input controller's active provider: the player's character.
+  bool IsUserControlled() const;
+  // Raised when the player's character dies, before its body shows it; the
+  // end-of-level menu listens to show the lost level.
+  static engine::Event<>& OnUserCharacterDeath();
 
   const GameBalance::CharacterDescription* Description() const { return description_; }
   engine::Rigidbody2D* RB() const { return rb_.Get(); }
@@ -83,6 +94,7 @@ class Character : public engine::Behaviour, public IDamageable {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
   void OnTriggerEnter(engine::Collider2D& other) override;
@@ -114,6 +126,13 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Animator* BodyAnimation() const;
   glm::vec2 DirectionToAim() const;
   bool LastColisionIsDynamicProp() const;
+  float MaxHealth() const;
+  void UpdateHealthBar() const;
+  void Death();
+  // Turns the head and arms to their death pose in local space, so both
+  // facings of the mirrored figure end in the same pose.
+  engine::Routine DeathRoutine();
+  engine::Transform* HeadPart() const;
 
   const GameBalance::CharacterDescription* description_ = nullptr;
   engine::Ref<engine::Rigidbody2D> rb_;

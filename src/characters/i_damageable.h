@@ -20,6 +20,9 @@ class IDamageable {
   virtual engine::Transform& GetTransform() const = 0;
   virtual glm::vec2 Position() const = 0;
   virtual float Health() const = 0;
+  // Joins the current level's list of damageable objects.
+  virtual void AddInDamageableObjects() = 0;
+  virtual void SetDamage(float damage) = 0;
 };
 
 }  // namespace game
