@@ -215,7 +215,9 @@ void Collider2D::BuildFixtures(const Affine2D& placement) {
     fixtures_.push_back(body_->CreateFixture(&def));
   }
   if (Rigidbody2D* rigidbody = rigidbody_.Get()) {
-    if (!fixtures_.empty()) rigidbody->ShapesBuilt(*this);
+    // Listed even without fixtures: the body must detach every collider on it
+    // when it goes, or one left without shapes would keep the freed body.
+    rigidbody->ShapesBuilt(*this);
     rigidbody->ApplyMass();
   }
   body_->SetAwake(true);

@@ -65,7 +65,7 @@ class Rigidbody2D final : public Component {
   void SyncFromTransform(std::vector<Collider2D*>& colliders);
   // After a step, for a body that moved in it.
   void WriteToTransform();
-  // A collider made its fixtures on the body, or took them away.
+  // A collider (re)built its fixtures on the body, none included, or took them away.
   void ShapesBuilt(Collider2D& collider);
   void ShapesDestroyed(Collider2D& collider);
 
@@ -80,8 +80,8 @@ class Rigidbody2D final : public Component {
   // The transform's change count when the body and the transform last agreed; a
   // root transform that still has it was not moved by code.
   std::uint64_t syncedChange_ = 0;
-  // The colliders with fixtures on the body, in the order they made them: from
-  // the back, the order of the body's fixture list (newest first).
+  // The colliders on the body, in the order they built their fixtures: from the
+  // back, the order of the body's fixture list (newest first).
   std::vector<Collider2D*> colliders_;
 };
 

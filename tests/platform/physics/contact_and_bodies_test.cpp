@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/physics/edge_collider_2d.h"
 #include "physics_test_support.h"
@@ -87,6 +88,21 @@ TEST_F(PhysicsBodiesTest, ColliderBelongsToTheNearestBodyUpItsChain) {
   const float y = hand.GetTransform().Position().y;
   Step(10);
   EXPECT_EQ(hand.GetTransform().Position().y, y);
+}
+
+TEST_F(PhysicsBodiesTest, AColliderTooSmallToSimulateLeavesItsBodyWhenTheBodyGoes) {
+  engine::LogCapture log;
+  engine::GameObject& crate = Object("Crate", {0, 0}, kGround);
+  engine::Rigidbody2D& body = Body(crate);
+  engine::BoxCollider2D& box = Box(crate, {0.0f, 0.0f});  // no fixture at all
+  EXPECT_EQ(box.AttachedRigidbody(), &body);
+  engine::Destroy(body);
+  Step();
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+  box.SetSize({1.0f, 1.0f});  // rebuilds on the body it has now, not on the freed one
+  Step(5);
+  EXPECT_EQ(crate.GetTransform().Position().y, 0.0f);  // static now: it stays
+  EXPECT_TRUE(log.Contains("A collider shape is too small to simulate and is left out"));
 }
 
 TEST_F(PhysicsBodiesTest, SceneFilesSetThePhysicsFields) {
