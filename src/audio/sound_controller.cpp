@@ -12,7 +12,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "core/approximately.h"
+#include "core/float_math.h"
 #include "platform/time.h"
 #include "platform/type_registry.h"
 

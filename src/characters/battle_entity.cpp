@@ -1,6 +1,6 @@
 #include "characters/battle_entity.h"
 
-#include "core/approximately.h"
+#include "core/float_math.h"
 #include "characters/character.h"
 #include "platform/time.h"
 

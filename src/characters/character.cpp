@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "audio/sound_controller.h"
-#include "core/approximately.h"
+#include "core/float_math.h"
 #include "characters/battle_entity.h"
 #include "core/b.h"
 #include "core/c.h"
@@ -35,10 +35,6 @@ constexpr std::size_t kReservedTriggeredObjects = 16;
 // The body animation's state that shows the fall.
 constexpr const char* kDeathState = "death";
 
-float MoveTowards(float current, float target, float maxDelta) {
-  if (std::fabs(target - current) <= maxDelta) return target;
-  return current + std::copysign(maxDelta, target - current);
-}
 
 // Signed angle in degrees from u to v, counterclockwise positive.
 float SignedAngle(glm::vec2 u, glm::vec2 v) {

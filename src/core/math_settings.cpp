@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/float_math.h"
 #include "platform/load_context.h"
 #include "platform/type_registry.h"
 
@@ -14,10 +15,6 @@ constexpr float kDegreesToRadians = 0.017453292f;
 // Nearest integer with halves to the even neighbour (the default rounding mode).
 std::int32_t RoundHalfEven(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
 
-float MoveTowards(float current, float target, float maxDelta) {
-  if (std::fabs(target - current) <= maxDelta) return target;
-  return current + (target > current ? maxDelta : -maxDelta);
-}
 
 // In double, then back to single precision, like the platform's float maths.
 float Cosine(float radians) { return static_cast<float>(std::cos(static_cast<double>(radians))); }

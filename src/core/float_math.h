@@ -13,4 +13,10 @@ inline bool IsApproximatelyZero(float value) {
   return size < std::max(0.000001f * size, 8.0f * std::numeric_limits<float>::denorm_min());
 }
 
+// `current` moved towards `target` by at most `maxDelta`, never past it.
+inline float MoveTowards(float current, float target, float maxDelta) {
+  if (std::fabs(target - current) <= maxDelta) return target;
+  return current + std::copysign(maxDelta, target - current);
+}
+
 }  // namespace game
