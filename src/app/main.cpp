@@ -77,7 +77,8 @@ nlohmann::json PlayerReport() {
           {"in_air", character->InAir()},
           {"direction", character->DirectionByX()},
           {"weapon", nullptr},
-          {"ammo", nullptr}};
+          {"magazine", nullptr},
+          {"reserve", nullptr}};
 }
 
 void PrintReport(engine::Runtime& runtime, long long frames) {

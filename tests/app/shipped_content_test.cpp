@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runtime_fixture.h"
+
 #include "core/b.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -15,9 +17,7 @@ namespace fs = std::filesystem;
 class ShippedContentTest : public ::testing::Test {
  protected:
   ShippedContentTest() {
-    engine::RuntimeOptions options;
-    options.assets = fs::path(GAME_SOURCE_DIR) / "assets";
-    options.generatedAssets = fs::path(GAME_BINARY).parent_path() / "generated";
+    engine::RuntimeOptions options = test::ShippedContentOptions();
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
   }
   std::unique_ptr<engine::Runtime> runtime_;

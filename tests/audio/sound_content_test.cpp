@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runtime_fixture.h"
+
 #include "audio/sound_controller.h"
 #include "core/b.h"
 #include "platform/audio/audio_clip.h"
@@ -17,9 +19,7 @@ namespace {
 
 TEST(SoundContentTest, EveryPresetHasAGeneratedClipAndTheTemplatePlaysTheMenuMusic) {
   engine::LogCapture log;
-  engine::RuntimeOptions options;
-  options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
-  options.generatedAssets = std::filesystem::path(GAME_BINARY).parent_path() / "generated";
+  engine::RuntimeOptions options = test::ShippedContentOptions();
   engine::Runtime runtime(std::move(options));
 
   const game::GameBalance::SoundSettings* sound = game::B::Sound();

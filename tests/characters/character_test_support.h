@@ -53,9 +53,7 @@ class GameContentTest : public ::testing::Test {
   GameContentTest() {
     game::BattleEntity::ResetForTests();
     game::KeyBinding::ResetForTests();
-    engine::RuntimeOptions options;
-    options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
-    options.generatedAssets = std::filesystem::path(GAME_BINARY).parent_path() / "generated";
+    engine::RuntimeOptions options = test::ShippedContentOptions();
     options.backend = std::make_unique<SteppedBackend>(&frameSeconds_);
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
   }

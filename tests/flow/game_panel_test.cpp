@@ -111,9 +111,7 @@ TEST_F(GamePanelTest, APanelWithoutItsWidgetsSaysWhichAreMissingAndIgnoresTheirU
 
 TEST(GamePanelContentTest, TheShippedHudFindsItsWidgetsAndStartsWithAFullBar) {
   engine::LogCapture log;
-  engine::RuntimeOptions options;
-  options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
-  options.generatedAssets = std::filesystem::path(GAME_BINARY).parent_path() / "generated";
+  engine::RuntimeOptions options = test::ShippedContentOptions();
   engine::Runtime runtime(std::move(options));
   const engine::Template* source = runtime.GetResources().LoadTemplate("templates/hud.json");
   ASSERT_NE(source, nullptr);

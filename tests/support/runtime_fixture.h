@@ -24,6 +24,15 @@ class SteppedBackend final : public engine::Backend {
 
 inline std::filesystem::path FixtureAssets() { return std::filesystem::path(GAME_FIXTURES_DIR) / "assets"; }
 
+// A headless run over the content that ships, with the pictures and sounds the
+// build generated beside the program.
+inline engine::RuntimeOptions ShippedContentOptions() {
+  engine::RuntimeOptions options;
+  options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
+  options.generatedAssets = std::filesystem::path(GAME_BINARY).parent_path() / "generated";
+  return options;
+}
+
 // A headless runtime over the fixture content, with the profile in memory.
 class RuntimeTest : public ::testing::Test {
  protected:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runtime_fixture.h"
+
 #include "platform/instantiate.h"
 #include "platform/render/camera.h"
 #include "platform/runtime.h"
@@ -15,9 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ShippedCameraTest, EveryLayerCoversTheViewWhileTheCameraTravelsAcrossTheLevel) {
-  engine::RuntimeOptions options;
-  options.assets = fs::path(GAME_SOURCE_DIR) / "assets";
-  options.generatedAssets = fs::path(GAME_BINARY).parent_path() / "generated";
+  engine::RuntimeOptions options = test::ShippedContentOptions();
   engine::Runtime runtime(std::move(options));
   engine::GameObject& camera = engine::Instantiate(*runtime.GetResources().LoadTemplate("templates/camera.json"));
   runtime.RunFrame();

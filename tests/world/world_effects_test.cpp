@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/runtime_fixture.h"
+
 #include "audio/sound_test_support.h"
 #include "platform/game_object.h"
 #include "platform/instantiate.h"
@@ -251,9 +253,7 @@ TEST_F(WorldEffectsTest, ATraceStandsStillWhileTheGameIsPausedAndAMissShowsNoSpa
 
 TEST(WorldEffectsContentTest, TheShippedEffectsObjectBuildsFullPoolsFromTheShippedTemplates) {
   engine::LogCapture log;
-  engine::RuntimeOptions options;
-  options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
-  options.generatedAssets = std::filesystem::path(GAME_BINARY).parent_path() / "generated";
+  engine::RuntimeOptions options = test::ShippedContentOptions();
   engine::Runtime runtime(std::move(options));
   const engine::Template* source = runtime.GetResources().LoadTemplate("templates/world_effects.json");
   ASSERT_NE(source, nullptr);
