@@ -127,6 +127,9 @@ bool Character::IsUserControlled() const {
   return input_ && controller && controller->CurrentController() == input_.Get();
 }
 
+// Until the computer's provider exists no character is a bot.
+bool Character::IsBot() const { return false; }
+
 float Character::MaxHealth() const { return description_ ? description_->MaxHealth() : 0.0f; }
 
 void Character::UpdateHealthBar() const {

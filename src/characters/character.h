@@ -71,6 +71,8 @@ class Character : public engine::Behaviour, public IDamageable {
   void AddHealth(float health);
   // Steered by the input controller's active provider: the player's character.
   bool IsUserControlled() const;
+  // Steered by the computer's provider.
+  bool IsBot() const;
   // Raised when the player's character dies, before its body shows it; the
   // end-of-level menu listens to show the lost level.
   static engine::Event<>& OnUserCharacterDeath();

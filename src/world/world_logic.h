@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/singleton.h"
+#include "platform/color.h"
+#include "platform/fields.h"
+#include "platform/layer_mask.h"
+#include "platform/object.h"
+
+namespace game {
+
+class Bullet;
+class Grenade;
+class WorldEffects;
+
+// Owns every projectile of a level: pooled bullets, ray bullets and grenades,
+// and the one explosion rule of the game. Weapons fire through it; mines
+// explode through it.
+//   {"type": "WorldLogic", "BulletPullCount": 20, "RayBulletPullCount": 20, "ExplosionPullCount": 10}
+class WorldLogic : public Singleton<WorldLogic> {
+ public:
+  int BulletPullCount = 20;
+  int RayBulletPullCount = 20;
+  int ExplosionPullCount = 10;
+
+  void CreateBullet(glm::vec2 startPos, glm::vec2 direction, float speedBullet, float powerBullet, float damageBullet,
+                    float lifeTime, engine::LayerMask collidedMask);
+  void CreateRayBullet(glm::vec2 startPos, glm::vec2 direction, float speedBullet, float powerBullet,
+                       float damageBullet, float lifeTime, engine::LayerMask collidedMask, engine::Color color);
+  void CreateGrenade(glm::vec2 startPos, glm::vec2 direction, float forceImpuls, float powerExplosion,
+                     float damageExplosion, float lifeTime, engine::LayerMask collidedMask);
+  // Pushes and damages everything of `collidedMask` inside the circle, the same
+  // anywhere inside it.
+  void CreateExplosion(glm::vec2 position, float radius, float powerExplosion, float damageExplosion,
+                       engine::LayerMask collidedMask, bool withEffect = true);
+
+  WorldEffects* Effects() const;
+
+  static void DescribeFields(engine::Fields<WorldLogic>& f);
+
+ protected:
+  void AwakeSingleton() override;
+};
+
+}  // namespace game
