@@ -7,8 +7,14 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "control/input_controller.h"
+#include "control/key_binding.h"
+#include "core/b.h"
+#include "flow/in_game_menu.h"
+#include "flow/level_settings.h"
+#include "flow/scene_controller.h"
 #include "platform/input/scripted_input.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
@@ -22,6 +28,7 @@ namespace {
 struct CommandLine {
   bool headless = false;
   std::string scene;
+  std::string level;
   std::optional<long long> frames;
   std::string assets;
   std::string profileDir;
@@ -74,11 +81,38 @@ nlohmann::json PlayerReport() {
   return {{"x", position.x},
           {"y", position.y},
           {"health", character->Health()},
+          {"dead", character->IsDead()},
           {"in_air", character->InAir()},
           {"direction", character->DirectionByX()},
           {"weapon", nullptr},
           {"magazine", nullptr},
           {"reserve", nullptr}};
+}
+
+nlohmann::json LevelName() {
+  const game::SceneController::LevelPreset* level = game::SceneController::CurrentLevel();
+  return level ? nlohmann::json(level->LevelSceneName()) : nlohmann::json(nullptr);
+}
+
+int EnemiesAlive() {
+  const game::BattleEntity* battle = game::BattleEntity::Instance();
+  if (!battle) return 0;
+  int alive = 0;
+  for (const engine::Ref<game::Character>& enemy : battle->EnemiesCharacters())
+    if (enemy && !enemy->IsDead()) ++alive;
+  return alive;
+}
+
+bool IsGameOver() {
+  const game::BattleEntity* battle = game::BattleEntity::Instance();
+  return battle && battle->IsGameOver;
+}
+
+// Which face of the in-game menu is up, if any.
+nlohmann::json MenuShown() {
+  const game::InGameMenu* menu = game::InGameMenu::Instance();
+  if (!menu || !menu->HolderMenu || !menu->HolderMenu->ActiveInHierarchy()) return nullptr;
+  return IsGameOver() ? "game_over" : "pause";
 }
 
 void PrintReport(engine::Runtime& runtime, long long frames) {
@@ -93,6 +127,12 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   report["state_hash"] = hash;
   report["sounds"] = runtime.GetAudio().PlayCounts();
   report["player"] = PlayerReport();
+  report["enemies_alive"] = EnemiesAlive();
+  report["level"] = LevelName();
+  const game::SceneController::LevelPreset* level = game::SceneController::CurrentLevel();
+  report["level_completed"] = level && level->LevelIsCompleted();
+  report["game_over"] = IsGameOver();
+  report["menu"] = MenuShown();
   std::printf("%s\n", report.dump().c_str());
   std::fflush(stdout);
 }
@@ -103,7 +143,10 @@ int main(int argc, char** argv) {
   CommandLine options;
   CLI::App app{"A side-view 2D action game."};
   app.add_flag("--headless", options.headless, "No window and no sound device; frames of exactly 1/60 s");
-  app.add_option("--scene", options.scene, "Start with this scene of the scene list (name or index)");
+  CLI::Option* sceneOption =
+      app.add_option("--scene", options.scene, "Start with this scene of the scene list (name or index)");
+  app.add_option("--level", options.level, "Boot as the game does, then start this level (its scene name)")
+      ->excludes(sceneOption);
   app.add_option("--frames", options.frames, "Stop after N frames and print one JSON line")->check(CLI::PositiveNumber);
   app.add_option("--assets", options.assets, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder");
@@ -160,7 +203,22 @@ int main(int argc, char** argv) {
       return kExitArguments;
     }
   }
+  const game::GameBalance::LevelSettings::LevelPreset* level = nullptr;
+  if (!options.level.empty()) {
+    const game::GameBalance::LevelSettings* levels = game::B::Levels();
+    if (!levels) return kExitContent;
+    level = levels->LevelBySceneName(options.level);
+    if (!level) {
+      std::fprintf(stderr, "error: --level %s is not a level of LevelSettings\n", options.level.c_str());
+      return kExitArguments;
+    }
+  }
   if (!runtime->Start(sceneIndex)) return kExitContent;
+  if (level) {
+    // What the main menu does before a level tile can be pressed.
+    game::KeyBinding::LoadKeys();
+    level->LoadLevel();
+  }
 
   long long frame = 0;
   while (!options.frames || frame < *options.frames) {

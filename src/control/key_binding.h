@@ -35,6 +35,10 @@ class KeyBinding : public engine::Behaviour {
   static void SaveKeys();
   // Stores the defaults of both devices and reloads.
   static void ResetKeys();
+  // Fills both maps from the profile; the first call also starts following the
+  // profile's input type. The window's initialisation calls it, and so does a
+  // level started from the command line, which skips the menus.
+  static void LoadKeys();
 
   static const KeyMap& GamePadKeys();
   static const KeyMap& KeyboardKeys();
@@ -54,10 +58,6 @@ class KeyBinding : public engine::Behaviour {
   static void ResetForTests();
 
  protected:
-  // Fills both maps from the profile; the first call also starts following the
-  // profile's input type. The window's initialisation calls it.
-  static void LoadKeys();
-
   // The window whose rows show the bindings; the window registers itself when
   // it initialises.
   static inline engine::Ref<KeyBinding> Instance;

@@ -56,6 +56,12 @@ int LevelSettings::IndexOf(const LevelPreset& preset) const {
   return -1;
 }
 
+const LevelPreset* LevelSettings::LevelBySceneName(const std::string& sceneName) const {
+  for (const LevelPreset& level : levels)
+    if (level.LevelSceneName() == sceneName) return &level;
+  return nullptr;
+}
+
 const LevelPreset* LevelSettings::LevelAt(int index) const {
   if (index >= 0 && static_cast<std::size_t>(index) < levels.size()) return &levels[static_cast<std::size_t>(index)];
   // Only for its error line: the copy it returns is no level of the list.

@@ -63,6 +63,8 @@ class LevelSettings : public engine::Asset {
   int IndexOf(const LevelPreset& preset) const;
   // The preset at `index`; nothing, with the safe lookup's error line, outside the list.
   const LevelPreset* LevelAt(int index) const;
+  // The level whose scene is named `sceneName`; none when no level has it.
+  const LevelPreset* LevelBySceneName(const std::string& sceneName) const;
 
   static void DescribeFields(engine::Fields<LevelSettings>& f);
 

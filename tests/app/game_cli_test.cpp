@@ -83,7 +83,8 @@ TEST(GameCommandLineTest, BrokenContentExitsOneWithOneClearLine) {
 
 TEST(GameCommandLineTest, BadArgumentsExitTwoWithOneLine) {
   const char* cases[] = {"--frames zero", "--no-such-option", "--scene nowhere --assets " GAME_FIXTURES_DIR "/assets",
-                         "--assets /no/such/folder"};
+                         "--assets /no/such/folder", "--level nowhere --assets " GAME_FIXTURES_DIR "/assets",
+                         "--level level_a --scene 0"};
   for (const char* args : cases) {
     const GameRun run = RunGame(std::string("--headless ") + args);
     EXPECT_EQ(run.status, 2) << args;
