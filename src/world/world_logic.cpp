@@ -1,22 +1,98 @@
 #include "world/world_logic.h"
 
+#include <fmt/format.h>
+
+#include "characters/i_damageable.h"
+#include "core/b.h"
+#include "core/extensions.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/runtime.h"
+#include "platform/transform.h"
 #include "platform/type_registry.h"
 #include "world/world_effects.h"
 
 namespace game {
+namespace {
 
-// Placeholder bodies: the projectile pools are being written.
-void WorldLogic::CreateBullet(glm::vec2, glm::vec2, float, float, float, float, engine::LayerMask) {}
-void WorldLogic::CreateRayBullet(glm::vec2, glm::vec2, float, float, float, float, engine::LayerMask, engine::Color) {}
-void WorldLogic::CreateGrenade(glm::vec2, glm::vec2, float, float, float, float, engine::LayerMask) {}
-void WorldLogic::CreateExplosion(glm::vec2, float, float, float, engine::LayerMask, bool) {}
-WorldEffects* WorldLogic::Effects() const { return WorldEffects::Instance(); }
-void WorldLogic::AwakeSingleton() {}
+// Room for every collider a blast reaches at once, so that an explosion does not allocate during play.
+constexpr std::size_t kReservedOverlaps = 64;
+
+}  // namespace
 
 void WorldLogic::DescribeFields(engine::Fields<WorldLogic>& f) {
   f.Add("BulletPullCount", &WorldLogic::BulletPullCount)
       .Add("RayBulletPullCount", &WorldLogic::RayBulletPullCount)
       .Add("ExplosionPullCount", &WorldLogic::ExplosionPullCount);
+}
+
+WorldEffects* WorldLogic::Effects() const { return WorldEffects::Instance(); }
+
+void WorldLogic::AwakeSingleton() {
+  overlaps_.reserve(kReservedOverlaps);
+  const GameBalance::ResourceSettings* resources = B::Resource();
+  if (!resources) {
+    engine::Log::Error("WorldLogic: GameSettings has no ResourceSettings; no projectiles are fired", this);
+    return;
+  }
+  const GameBalance::ResourceSettings::TemplatesClass& templates = resources->Templates();
+  BuildPool(bullets_, templates.BulletTemplate(), "bulletTemplate", BulletPullCount);
+  BuildPool(rayBullets_, templates.RayBulletTemplate(), "rayBulletTemplate", RayBulletPullCount);
+  BuildPool(grenades_, templates.GrenadeTemplate(), "grenadeTemplate", ExplosionPullCount);
+}
+
+template <class T>
+void WorldLogic::BuildPool(ComponentPool<T>& pool, const engine::Template* source, const char* templateName, int count) {
+  pool = ComponentPool<T>(source, GetTransform());
+  if (!pool.HasTemplate())
+    engine::Log::Error(fmt::format("WorldLogic: ResourceSettings' {} is missing or has no {} on its root; those projectiles are not fired",
+                                   templateName, engine::TypeRegistry::Instance().Find(typeid(T))->Name()),
+                       this);
+  pool.Fill(count);
+}
+
+void WorldLogic::CreateBullet(glm::vec2 startPos, glm::vec2 direction, float speedBullet, float powerBullet,
+                              float damageBullet, float lifeTime, engine::LayerMask collidedMask) {
+  if (Bullet* bullet = bullets_.Take())
+    bullet->InitBullet(startPos, direction, speedBullet, powerBullet, damageBullet, lifeTime, collidedMask);
+}
+
+void WorldLogic::CreateRayBullet(glm::vec2 startPos, glm::vec2 direction, float speedBullet, float powerBullet,
+                                 float damageBullet, float lifeTime, engine::LayerMask collidedMask, engine::Color color) {
+  if (Bullet* bullet = rayBullets_.Take())
+    bullet->InitBullet(startPos, direction, speedBullet, powerBullet, damageBullet, lifeTime, collidedMask, color);
+}
+
+void WorldLogic::CreateGrenade(glm::vec2 startPos, glm::vec2 direction, float forceImpuls, float powerExplosion,
+                               float damageExplosion, float lifeTime, engine::LayerMask collidedMask) {
+  if (Grenade* grenade = grenades_.Take())
+    grenade->InitGrenade(startPos, direction, forceImpuls, powerExplosion, damageExplosion, lifeTime, collidedMask);
+}
+
+void WorldLogic::CreateExplosion(glm::vec2 position, float radius, float powerExplosion, float damageExplosion,
+                                 engine::LayerMask collidedMask, bool withEffect) {
+  if (withEffect)
+    if (WorldEffects* effects = Effects()) effects->CreateExplosionEffect(position);
+  // The damage below may set off another explosion at once; that one must not
+  // overwrite the list this one is walking, so the list is lent out meanwhile.
+  std::vector<engine::Collider2D*> hits = std::move(overlaps_);
+  engine::Runtime::Current().GetPhysics().OverlapCircle(position, radius, collidedMask, hits);
+  const glm::vec3 centre(position, 0.0f);
+  for (engine::Collider2D* collider : hits) {
+    engine::GameObject& target = collider->GetGameObject();
+    const glm::vec3 targetPosition = target.GetTransform().Position();
+    const glm::vec2 offset = glm::vec2(targetPosition) - position;
+    // The exploding object itself sits at the centre.
+    if (glm::dot(offset, offset) < 1e-10f) continue;
+    if (auto* body = target.GetComponent<engine::Rigidbody2D>(); body && !body->IsKinematic())
+      body->AddForce(glm::vec2(Extensions::GetDirectionTo(centre, targetPosition)) * powerExplosion,
+                     engine::ForceMode2D::Impulse);
+    if (auto* damageable = target.GetComponent<IDamageable>()) damageable->SetDamage(damageExplosion);
+  }
+  overlaps_ = std::move(hits);
 }
 
 namespace {

@@ -9,16 +9,21 @@
 #include "platform/fields.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
+#include "world/bullet.h"
+#include "world/component_pool.h"
+#include "world/grenade.h"
+
+namespace engine {
+class Collider2D;
+}  // namespace engine
 
 namespace game {
 
-class Bullet;
-class Grenade;
 class WorldEffects;
 
 // Owns every projectile of a level: pooled bullets, ray bullets and grenades,
 // and the one explosion rule of the game. Weapons fire through it; mines
-// explode through it.
+// explode through it. The pooled projectiles are children of its object.
 //   {"type": "WorldLogic", "BulletPullCount": 20, "RayBulletPullCount": 20, "ExplosionPullCount": 10}
 class WorldLogic : public Singleton<WorldLogic> {
  public:
@@ -39,10 +44,25 @@ class WorldLogic : public Singleton<WorldLogic> {
 
   WorldEffects* Effects() const;
 
+  const std::vector<engine::Ref<Bullet>>& Bullets() const { return bullets_.Items(); }
+  const std::vector<engine::Ref<Bullet>>& RayBullets() const { return rayBullets_.Items(); }
+  const std::vector<engine::Ref<Grenade>>& Grenades() const { return grenades_.Items(); }
+
   static void DescribeFields(engine::Fields<WorldLogic>& f);
 
  protected:
+  // Builds the pools: bullets, ray bullets, grenades.
   void AwakeSingleton() override;
+
+ private:
+  template <class T>
+  void BuildPool(ComponentPool<T>& pool, const engine::Template* source, const char* templateName, int count);
+
+  ComponentPool<Bullet> bullets_;
+  ComponentPool<Bullet> rayBullets_;
+  ComponentPool<Grenade> grenades_;
+  // The explosion's query results, kept so that an explosion does not allocate.
+  std::vector<engine::Collider2D*> overlaps_;
 };
 
 }  // namespace game
