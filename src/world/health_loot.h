@@ -1,0 +1,29 @@
+#pragma once
+
+#include "audio/audio_clip_preset.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/layer_mask.h"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace game {
+
+// A health pickup: the first character of MaskTriggered to touch it is healed
+// and it is gone.
+//   {"type": "HealthLoot", "Health": 30, "TakeSound": {...}, "MaskTriggered": ["Player"]}
+class HealthLoot : public engine::Behaviour {
+ public:
+  float Health = 0.0f;
+  AudioClipPreset TakeSound;
+  engine::LayerMask MaskTriggered;
+
+  static void DescribeFields(engine::Fields<HealthLoot>& f);
+
+ protected:
+  void OnTriggerEnter(engine::Collider2D& other) override;
+};
+
+}  // namespace game

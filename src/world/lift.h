@@ -1,0 +1,53 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace engine {
+class Rigidbody2D;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// A moving platform that shuttles between where it stands at creation and
+// TargetPoint (a marker placed under it), pausing at each end. It moves only by
+// its body's velocity and is never put onto a marker, so characters riding it
+// are carried by the physics.
+//   {"type": "Lift", "TargetPoint": "#lift/Target", "Speed": 1, "WaitTimeOnBorders": 1}
+class Lift : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Transform> TargetPoint;
+  float Speed = 0.05f;
+  float WaitTimeOnBorders = 1.0f;
+
+  glm::vec2 Direction() const { return direction_; }
+  engine::Transform* Target() const { return target_.Get(); }
+  engine::Transform* OldTarget() const { return oldTarget_.Get(); }
+  float MaxSqrDistance() const { return maxSqrDistance_; }
+  // The pause at an end; none while travelling.
+  engine::RoutineHandle WaitTimeRoutine() const { return waitTimeRoutine_; }
+  engine::Rigidbody2D* RB() const { return rb_.Get(); }
+
+  static void DescribeFields(engine::Fields<Lift>& f);
+
+ protected:
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+
+ private:
+  engine::Routine WaitOnBorder();
+
+  glm::vec2 direction_{0.0f};
+  engine::Ref<engine::Transform> target_;
+  engine::Ref<engine::Transform> oldTarget_;
+  float maxSqrDistance_ = 0.0f;
+  engine::RoutineHandle waitTimeRoutine_;
+  engine::Ref<engine::Rigidbody2D> rb_;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "world/mine.h"
+
+#include <vector>
+
+#include "characters/battle_entity.h"
+#include "core/extensions.h"
+#include "platform/game_object.h"
+#include "platform/render/renderer.h"
+#include "platform/transform.h"
+#include "platform/type_registry.h"
+#include "platform/world.h"
+#include "world/world_logic.h"
+
+namespace game {
+
+void Mine::OnCreate() { health_ = StartHealth; }
+
+void Mine::OnStart() { AddInDamageableObjects(); }
+
+glm::vec2 Mine::Position() const { return glm::vec2(GetTransform().Position()); }
+
+void Mine::AddInDamageableObjects() {
+  if (BattleEntity* battle = BattleEntity::Instance()) battle->DamageableObjects().emplace_back(this, this);
+}
+
+void Mine::SetDamage(float damage) {
+  if (health_ <= 0.0f) return;
+  health_ -= damage;
+  if (health_ <= 0.0f) StartCountdown();
+}
+
+void Mine::OnSwitch(engine::GameObject& go, bool) {
+  if (health_ <= 0.0f) return;
+  if (Extensions::LayerInMask(DitonateMask, go.Layer())) StartCountdown();
+}
+
+void Mine::StartCountdown() { StartRoutine(Countdown()); }
+
+engine::Routine Mine::Countdown() {
+  if (BattleEntity* battle = BattleEntity::Instance()) std::erase(battle->DamageableObjects(), this);
+  co_await engine::WaitSeconds{DellayDitonate};
+  // Countdowns started in the same frame (a body with two colliders steps on
+  // at once) end in the same frame, before the destruction takes effect.
+  if (exploded_) co_return;
+  exploded_ = true;
+  if (WorldLogic* world = WorldLogic::Instance())
+    world->CreateExplosion(Position(), Radius, PowerExplosion, DamageExplosion, DamageMask, true);
+  // Destroying the mine ends every later countdown still waiting.
+  engine::Destroy(GetGameObject());
+}
+
+void Mine::DescribeFields(engine::Fields<Mine>& f) {
+  f.Add("DitonateMask", &Mine::DitonateMask)
+      .Add("DamageMask", &Mine::DamageMask)
+      .Add("DellayDitonate", &Mine::DellayDitonate)
+      .Add("StartHealth", &Mine::StartHealth)
+      .Add("Radius", &Mine::Radius)
+      .Add("PowerExplosion", &Mine::PowerExplosion)
+      .Add("DamageExplosion", &Mine::DamageExplosion)
+      .Add("MainRenderer", &Mine::MainRenderer);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = engine::RegisterComponent<Mine>("Mine");
+}
+
+}  // namespace game

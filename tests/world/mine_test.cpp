@@ -1,0 +1,83 @@
+// Mines: set off by damage or by stepping on them, exploding once.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "characters/battle_entity.h"
+#include "characters/character.h"
+#include "platform/game_object.h"
+#include "platform/instantiate.h"
+#include "platform/object.h"
+#include "world/mine.h"
+#include "world/props_test_support.h"
+#include "world/world_logic.h"
+
+namespace {
+
+class MineTest : public test::PropsTest {
+ protected:
+  MineTest() { game::BattleEntity::StartNew(); }
+
+  engine::Ref<game::Mine> MakeMine(glm::vec2 at = {0.0f, 0.0f}) {
+    Ground(at.x, at.y, 20.0f);
+    engine::Ref<game::Mine> mine = Place("templates/props/mine.json", at).GetComponent<game::Mine>();
+    EXPECT_TRUE(mine);
+    Step();
+    return mine;
+  }
+  static bool Registered(const game::Mine* mine) {
+    const auto& list = game::BattleEntity::Instance()->DamageableObjects();
+    return std::find(list.begin(), list.end(), mine) != list.end();
+  }
+};
+
+TEST_F(MineTest, AHalfHitKeepsItArmedAndTheSecondStartsTheCountdown) {
+  engine::Ref<game::Mine> mine = MakeMine();
+  ASSERT_TRUE(Registered(mine.Get()));
+
+  mine->SetDamage(0.5f);
+  EXPECT_FLOAT_EQ(mine->Health(), 0.5f);
+  StepSeconds(1.0f);
+  ASSERT_TRUE(mine);
+  EXPECT_TRUE(Registered(mine.Get()));
+
+  mine->SetDamage(0.5f);
+  EXPECT_FALSE(Registered(mine.Get()));
+  StepSeconds(0.45f);
+  EXPECT_TRUE(mine);
+  StepSeconds(0.1f);
+  EXPECT_FALSE(mine);
+}
+
+TEST_F(MineTest, SteppingOnAndOffExplodesOnceHalfASecondAfterTheStepOn) {
+  for (const char* path : {"templates/world_effects.json", "templates/world_logic.json"})
+    engine::Instantiate(*runtime_->GetResources().LoadTemplate(path));
+  engine::Ref<game::Mine> mine = MakeMine();
+  game::Character& hero = Hero({-3.0f, 0.02f, 0.0f});
+  Step(2);
+  MoveTo(hero.GetGameObject(), {0.0f, 0.02f});
+  Step(2);
+  EXPECT_FALSE(Registered(mine.Get()));
+  EXPECT_FLOAT_EQ(mine->Health(), 1.0f);
+  MoveTo(hero.GetGameObject(), {-3.0f, 0.02f});
+  StepSeconds(0.4f);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(Plays("explosion1"), 0);
+  StepSeconds(0.15f);
+  EXPECT_FALSE(mine);
+  StepSeconds(1.0f);
+  // The body's two colliders came in together and went out again: four countdowns, one explosion.
+  EXPECT_EQ(Plays("explosion1"), 1);
+}
+
+TEST_F(MineTest, AnObjectOfALayerOutsideDitonateMaskDoesNotSetItOff) {
+  engine::Ref<game::Mine> mine = MakeMine();
+  engine::GameObject& crate = engine::GameObject::Create("Crate");
+  crate.SetLayer(Layer("DynamicProps"));
+  mine->OnSwitch(crate, true);
+  StepSeconds(1.0f);
+  EXPECT_TRUE(mine);
+  EXPECT_TRUE(Registered(mine.Get()));
+}
+
+}  // namespace
