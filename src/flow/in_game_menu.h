@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/singleton.h"
+#include "platform/event.h"
 #include "platform/fields.h"
 #include "platform/object.h"
 
@@ -16,6 +17,10 @@ namespace game {
 
 // The one menu inside a level: the pause face (Escape, time frozen) and the
 // end-of-level face (death or the exit reached, the world moving on behind it).
+// Both are the same panel; they differ in the caption, the continue button and
+// where the focus goes.
+//   {"type": "InGameMenu", "CaptionText": "#caption", "ContinueBtn": "#continue", "RestartLevelBtn": "#restart",
+//    "NextLevelBtn": "#next", "MainMenuBtn": "#menu", "HolderMenu": "#holder"}
 class InGameMenu : public Singleton<InGameMenu> {
  public:
   engine::Ref<engine::Text> CaptionText;
@@ -25,15 +30,32 @@ class InGameMenu : public Singleton<InGameMenu> {
   engine::Ref<engine::Button> RestartLevelBtn;
   engine::Ref<engine::Button> NextLevelBtn;
   engine::Ref<engine::Button> MainMenuBtn;
+  // Inactive as authored: the game runs with the menu closed.
   engine::Ref<engine::GameObject> HolderMenu;
 
   void ShowPause();
+  // `endLevelTriggered`: the exit was reached, so the level is stored as
+  // completed before the menu decides whether to offer the next one.
   void ShowGameOver(bool endLevelTriggered = false);
 
   static void DescribeFields(engine::Fields<InGameMenu>& f);
 
  protected:
   void AwakeSingleton() override;
+  // Escape toggles the pause face; the platform calls this at time scale 0 too.
+  void OnUpdate() override;
+  // Leaving a paused level must never leave the next scenes frozen.
+  void OnDestroy() override;
+
+ private:
+  void ShowMenu();
+  void SetCaption(const std::string& caption);
+  void OnContinue();
+  void OnRestartLevel();
+  void OnNextLevel();
+  void OnMainMenu();
+
+  engine::Event<>::Token deathSubscription_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "characters/character_description.h"
+#include "control/ai_config.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/object.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class BattleEntity;
+class Character;
+
+// Every level scene's one spawner. On creation it opens the level's battle
+// registry; before its first frame it creates the player's chosen character,
+// the enemies at the markers laid out in the scene, each steered by the
+// computer, and bounds the camera. It does nothing after that.
+//   {"type": "SpawnController", "PlayerSpawn": "#spawn", "PlayerCharacter": ["resources/Hero1Description.json"],
+//    "SpawnNPC": [{"Caption": "Guards", "Character": "resources/SoldierDescription.json", "AIConfig": {...},
+//                  "FolderWithSpawnPoints": "#guards"}],
+//    "CameraBorderPointA": "#borderA", "CameraBorderPointB": "#borderB"}
+class SpawnController : public engine::Behaviour {
+ public:
+  // One group of enemies: every active marker below the folder, at any depth,
+  // gets one enemy of `Character` tuned by `AIConfig`.
+  struct SpawnNPCPreset {
+    std::string Caption;  // the designer's label only
+    const GameBalance::CharacterDescription* Character = nullptr;
+    // The group's enemies read it for as long as they live.
+    game::AIConfig AIConfig;
+    engine::Ref<engine::Transform> FolderWithSpawnPoints;
+
+    static void DescribeFields(engine::Fields<SpawnNPCPreset>& f);
+  };
+
+  // Two opposite corners, in any order, of the rectangle the camera stays in.
+  engine::Ref<engine::Transform> CameraBorderPointA;
+  engine::Ref<engine::Transform> CameraBorderPointB;
+  engine::Ref<engine::Transform> PlayerSpawn;
+  // The playable characters in the order of the choice numbers 1, 2, 3 ...
+  std::vector<const GameBalance::CharacterDescription*> PlayerCharacter;
+  std::vector<SpawnNPCPreset> SpawnNPC;
+  // The level's registry, started on creation; the next level's replaces it.
+  BattleEntity* Battle = nullptr;
+  // The stored choice counted from 0.
+  int characterNo = 0;
+  bool createEnemy = true;
+
+  static void DescribeFields(engine::Fields<SpawnController>& f);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  // The chosen description; the first one when nothing valid was chosen (no
+  // choice stored yet, or a number from a longer list of an older version).
+  const GameBalance::CharacterDescription* ChosenDescription() const;
+  Character* CreatePlayer();
+  void CreateEnemies(Character& player);
+  void CreateEnemiesBelow(const engine::Transform& folder, const SpawnNPCPreset& preset, Character& player);
+  void CreateEnemy(const engine::Transform& marker, const SpawnNPCPreset& preset, Character& player);
+  void UpdateCameraBorders() const;
+};
+
+}  // namespace game
