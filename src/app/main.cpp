@@ -72,21 +72,22 @@ int SceneIndexOf(const engine::Runtime& runtime, const std::string& scene) {
 }
 
 // The character the player steers, as the report line shows it; null before
-// one is spawned. The weapon fields stay null until characters carry weapons.
+// one is spawned. The weapon fields are null while it carries no weapon.
 nlohmann::json PlayerReport() {
   const game::InputController* controller = game::InputController::Instance();
   const game::Character* character = controller ? controller->SelectedCharacter() : nullptr;
   if (!character) return nullptr;
   const glm::vec2 position = character->Position();
+  const game::WeaponEntity* weapon = character->SelectedWeapon();
   return {{"x", position.x},
           {"y", position.y},
           {"health", character->Health()},
           {"dead", character->IsDead()},
           {"in_air", character->InAir()},
           {"direction", character->DirectionByX()},
-          {"weapon", nullptr},
-          {"magazine", nullptr},
-          {"reserve", nullptr}};
+          {"weapon", weapon ? nlohmann::json(weapon->Weapon()->Name()) : nlohmann::json(nullptr)},
+          {"magazine", weapon ? nlohmann::json(weapon->CartridgesInMagazine()) : nlohmann::json(nullptr)},
+          {"reserve", weapon ? nlohmann::json(weapon->CartridgesTotal()) : nlohmann::json(nullptr)}};
 }
 
 nlohmann::json LevelName() {

@@ -2,18 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "audio/sound_controller.h"
 #include "core/float_math.h"
 #include "characters/battle_entity.h"
+#include "characters/loot.h"
 #include "core/b.h"
 #include "core/c.h"
 #include "core/extensions.h"
+#include "control/ai_controller.h"
 #include "control/input_controller.h"
 #include "flow/game_panel.h"
 #include "platform/animation/animator.h"
+#include "platform/game_object.h"
 #include "platform/instantiate.h"
 #include "platform/log.h"
 #include "platform/physics/collider_2d.h"
@@ -91,6 +97,13 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
   health_ = description.MaxHealth();
   rb_ = GetGameObject().GetComponent<engine::Rigidbody2D>();
   bodyAnimator_ = GetGameObject().GetComponent<engine::Animator>();
+  if (const GameBalance::WeaponItem* started = description.StartedWeapon()) {
+    // No provider yet, so the HUD is left alone.
+    auto weapon = std::make_unique<WeaponEntity>(this, started);
+    SetSelectedWeapon(weapon.get());
+    weapon->SetCartridgesTotal(started->MaxCartridges());
+    weapons_.push_back(std::move(weapon));
+  }
   if (!rb_) engine::Log::Error("RigidBody2D not found", this);
   if (!bodyAnimator_) engine::Log::Error("Animator not found", this);
   if (bodyAnimator_) bodyAnimator_->SetController(description.Animator());
@@ -111,7 +124,17 @@ void Character::OnCreate() { triggeredObjects_.reserve(kReservedTriggeredObjects
 
 void Character::OnStart() { AddInDamageableObjects(); }
 
-void Character::OnDestroy() { StopAllRoutines(); }
+// The weapons' cool-downs and reloads run on the launcher, which outlives this
+// character and its weapons.
+void Character::OnDestroy() {
+  StopAllRoutines();
+  for (const auto& weapon : weapons_) weapon->DeselectWeapon();
+}
+
+void Character::SetInput(InputBaseClass* input) {
+  input_ = input;
+  if (IsUserControlled()) UpdateGamePanel();
+}
 
 engine::Event<>& Character::OnUserCharacterDeath() {
   static engine::Event<> event;
@@ -127,14 +150,13 @@ bool Character::IsUserControlled() const {
   return input_ && controller && controller->CurrentController() == input_.Get();
 }
 
-// Until the computer's provider exists no character is a bot.
-bool Character::IsBot() const { return false; }
+bool Character::IsBot() const { return dynamic_cast<const AIController*>(input_.Get()) != nullptr; }
 
 float Character::MaxHealth() const { return description_ ? description_->MaxHealth() : 0.0f; }
 
 void Character::UpdateHealthBar() const {
   if (!IsUserControlled()) return;
-  GamePanel* panel = GamePanel::Instance();
+  game::GamePanel* panel = GamePanel();
   const float maxHealth = MaxHealth();
   if (panel) panel->UpdateHealth(maxHealth > 0.0f ? health_ / maxHealth : 0.0f);
 }
@@ -158,6 +180,8 @@ void Character::SetDamage(float damage) {
   health_ -= damage;
   if (health_ <= 0.0f) Death();
   UpdateHealthBar();
+  // Also the killing hit: the AI turns to whoever it fights.
+  if (auto* ai = dynamic_cast<AIController*>(input_.Get())) ai->SetAlarmed();
 }
 
 void Character::Death() {
@@ -209,7 +233,9 @@ bool Character::IsGated() const {
 
 void Character::OnPhysicsStep() {
   ForgetDestroyedColliders();
-  if (!IsGated()) UpdateMoveCharacter();
+  if (IsGated()) return;
+  UpdateMoveCharacter();
+  if (selectedWeapon_) selectedWeapon_->UpdateScatter();
 }
 
 void Character::OnUpdate() {
@@ -263,6 +289,15 @@ void Character::UpdateHands() {
 }
 
 void Character::UpdateInput() {
+  if (selectedWeapon_) {
+    if (input_->Shot()) selectedWeapon_->Shot(DirectionToAim());
+    if (input_->ShotPressed()) selectedWeapon_->ShotPressed(DirectionToAim());
+    // No reloading by hand in the air.
+    if (input_->Reload() && groundCollided_ != 0) selectedWeapon_->Reload(false);
+  }
+  if (input_->NextGun()) SelectNextWeapon();
+  if (input_->Interaction()) Interaction();
+
   if (!input_->Jump() || groundCollided_ == 0) return;
   if (MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&JumpSound);
   if (engine::Animator* animation = BodyAnimation()) animation->SetTrigger(C::InAir);
@@ -281,7 +316,12 @@ void Character::OnTriggerEnter(engine::Collider2D& other) {
   }
   const bool ground = GroundMask().Contains(Extensions::Layer(other));
   triggeredObjects_.push_back({engine::Ref<engine::Collider2D>(&other), 1, ground});
-  if (ground) GroundEntered(other);
+  if (ground) {
+    GroundEntered(other);
+  } else if (LootMask().Contains(Extensions::Layer(other))) {
+    lootInInteractionZone_ = other.GetGameObject().GetComponent<Loot>();
+    if (Loot* loot = lootInInteractionZone_.Get()) TakeLoot(*loot);
+  }
 }
 
 void Character::OnTriggerExit(engine::Collider2D& other) {
@@ -291,6 +331,7 @@ void Character::OnTriggerExit(engine::Collider2D& other) {
   const bool ground = known->ground;
   triggeredObjects_.erase(known);
   if (ground) GroundLeft();
+  else if (LootMask().Contains(Extensions::Layer(other))) lootInInteractionZone_ = {};
 }
 
 void Character::ForgetDestroyedColliders() {
@@ -318,6 +359,104 @@ void Character::GroundLeft() {
 void Character::PlayStepSound() {
   const BattleEntity* battle = BattleEntity::Instance();
   if ((!battle || !battle->IsGameOver) && MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&StepSound);
+}
+
+engine::LayerMask Character::LootMask() const {
+  const LayersSettings* layers = B::Layers();
+  return layers ? layers->LootMask() : engine::LayerMask{};
+}
+
+game::GamePanel* Character::GamePanel() const { return game::GamePanel::Instance(); }
+
+void Character::UpdateGamePanel() {
+  if (!IsUserControlled() || !selectedWeapon_) return;
+  game::GamePanel* panel = GamePanel();
+  if (!panel) return;
+  panel->SetWeaponIcon(selectedWeapon_->Weapon()->WeaponIcon());
+  panel->SetCartridgesInMagazine(selectedWeapon_->CartridgesInMagazine());
+  panel->SetTotalCartridges(selectedWeapon_->CartridgesTotal());
+}
+
+void Character::SetSelectedWeapon(WeaponEntity* weapon) {
+  if (selectedWeapon_) selectedWeapon_->DeselectWeapon();
+  selectedWeapon_ = weapon;
+  weapon->SelectWeapon(this);
+}
+
+void Character::SelectNextWeapon() {
+  const int next = currentWeaponIndex_ + 1;
+  SelectWeaponByIndex(next < static_cast<int>(weapons_.size()) ? next : 0);
+}
+
+void Character::SelectWeaponByIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(weapons_.size())) {
+    engine::Log::Error("Invalid weapon index");
+    return;
+  }
+  currentWeaponIndex_ = index;
+  WeaponEntity* weapon = weapons_[static_cast<std::size_t>(index)].get();
+  if (weapon == selectedWeapon_) return;
+  SetSelectedWeapon(weapon);
+  if (const GameBalance::SoundSettings* sound = B::Sound()) SoundController::PlaySound(&sound->NextWeaponSound());
+}
+
+void Character::SelectWeaponByItem(const GameBalance::WeaponItem* item) {
+  for (std::size_t slot = 0; slot < weapons_.size(); ++slot) {
+    if (weapons_[slot]->Weapon() != item) continue;
+    SetSelectedWeapon(weapons_[slot].get());
+    currentWeaponIndex_ = static_cast<int>(slot);
+    return;
+  }
+  engine::Log::Error(fmt::format("Weapon[{0}] not found", item ? item->Name() : std::string()));
+}
+
+WeaponEntity* Character::FindWeapon(const GameBalance::WeaponItem* item) const {
+  for (const auto& weapon : weapons_)
+    if (weapon->Weapon() == item) return weapon.get();
+  return nullptr;
+}
+
+std::unique_ptr<WeaponEntity> Character::WeaponFromLoot(const Loot& loot) {
+  auto weapon = std::make_unique<WeaponEntity>(this, loot.Weapon());
+  weapon->SetCartridgesInMagazine(loot.CartridgesInMagazine());
+  weapon->SetCartridgesTotal(loot.CartridgesTotal());
+  return weapon;
+}
+
+void Character::TakeLoot(Loot& loot) {
+  if (!loot.Weapon() || !description_) return;
+  if (WeaponEntity* carried = FindWeapon(loot.Weapon())) {
+    // An infinite reserve reads as full too: the loot stays for someone else.
+    if (carried->CartridgesTotal() >= carried->Weapon()->MaxCartridges()) {
+      lootInInteractionZone_ = {};
+      return;
+    }
+    const std::int64_t topped = static_cast<std::int64_t>(carried->CartridgesTotal()) + loot.CartridgesTotal() +
+                                loot.CartridgesInMagazine();
+    carried->SetCartridgesTotal(static_cast<int>(std::min<std::int64_t>(topped, WeaponEntity::kInfiniteCount)));
+    UpdateGamePanel();
+  } else {
+    // A full inventory leaves the loot in the zone, ready for a swap.
+    if (static_cast<int>(weapons_.size()) >= description_->WeaponsCount()) return;
+    weapons_.push_back(WeaponFromLoot(loot));
+  }
+  loot.PlayLootSound();
+  engine::Destroy(loot.GetGameObject());
+  lootInInteractionZone_ = {};
+}
+
+void Character::Interaction() {
+  Loot* loot = lootInInteractionZone_.Get();
+  if (!loot || !loot->Weapon() || !selectedWeapon_) return;
+  const WeaponEntity& old = *selectedWeapon_;
+  const GameBalance::WeaponItem* oldItem = old.Weapon();
+  const int oldTotal = old.CartridgesTotal();
+  const int oldInMagazine = old.CartridgesInMagazine();
+  std::unique_ptr<WeaponEntity> taken = WeaponFromLoot(*loot);
+  SetSelectedWeapon(taken.get());
+  weapons_[static_cast<std::size_t>(currentWeaponIndex_)] = std::move(taken);
+  loot->InitLoot(oldItem, oldTotal, oldInMagazine);
+  loot->PlayLootSound();
 }
 
 void Character::DescribeFields(engine::Fields<Character>& f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -8,6 +9,7 @@
 #include "characters/character_description.h"
 #include "characters/i_damageable.h"
 #include "characters/input_base_class.h"
+#include "characters/weapon_entity.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/fields.h"
@@ -24,6 +26,9 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+
+class GamePanel;
+class Loot;
 
 // A fighter's body, the player's and every enemy's alike: it runs and jumps,
 // turns its arms and head to the aim point, and counts the ground under its
@@ -56,7 +61,8 @@ class Character : public engine::Behaviour, public IDamageable {
   // error line) when the description or its template cannot make one.
   static Character* CreateCharacter(const glm::vec3& spawnPoint, const GameBalance::CharacterDescription* description);
 
-  void SetInput(InputBaseClass* input) { input_ = input; }
+  // The user's character shows its weapon on the HUD at once.
+  void SetInput(InputBaseClass* input);
   // The walk animation calls it at each footstep.
   void PlayStepSound();
 
@@ -91,6 +97,27 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Transform* GetShotStartTransform() const { return ShotStartTransform.Get(); }
   // Whom this character's shots and sight count as enemies.
   engine::LayerMask EnemyMask() const;
+
+  // Carried weapons in slot order.
+  const std::vector<std::unique_ptr<WeaponEntity>>& Weapons() const { return weapons_; }
+  int CurrentWeaponIndex() const { return currentWeaponIndex_; }
+  WeaponEntity* SelectedWeapon() const { return selectedWeapon_; }
+  // The loot the character stands on and did not take.
+  Loot* LootInInteractionZone() const { return lootInInteractionZone_.Get(); }
+  game::GamePanel* GamePanel() const;
+  // The selected weapon's icon and counts, for the user's character only.
+  void UpdateGamePanel();
+  // The next slot, back to the first after the last.
+  void SelectNextWeapon();
+  // Logs "Invalid weapon index" for a slot outside the inventory; the switch
+  // sound plays only when the weapon changes.
+  void SelectWeaponByIndex(int index);
+  // Logs "Weapon[name] not found" when the character carries no such weapon.
+  void SelectWeaponByItem(const GameBalance::WeaponItem* item);
+  // Tops up a carried weapon of the loot's kind or takes it into a free slot.
+  void TakeLoot(Loot& loot);
+  // Swaps the selected weapon with the loot in the zone.
+  void Interaction();
 
   static void DescribeFields(engine::Fields<Character>& f);
 
@@ -128,6 +155,13 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Animator* BodyAnimation() const;
   glm::vec2 DirectionToAim() const;
   bool LastColisionIsDynamicProp() const;
+  engine::LayerMask LootMask() const;
+  // The previous weapon is put away first, also when it is `weapon` itself.
+  void SetSelectedWeapon(WeaponEntity* weapon);
+  WeaponEntity* FindWeapon(const GameBalance::WeaponItem* item) const;
+  // A weapon entity holding the loot's cartridges.
+  std::unique_ptr<WeaponEntity> WeaponFromLoot(const Loot& loot);
+
   float MaxHealth() const;
   void UpdateHealthBar() const;
   void Death();
@@ -146,6 +180,10 @@ class Character : public engine::Behaviour, public IDamageable {
   int groundCollided_ = 0;
   engine::Ref<engine::Collider2D> lastColision_;
   std::vector<TriggeredObject> triggeredObjects_;
+  std::vector<std::unique_ptr<WeaponEntity>> weapons_;
+  int currentWeaponIndex_ = 0;
+  WeaponEntity* selectedWeapon_ = nullptr;
+  engine::Ref<Loot> lootInInteractionZone_;
 };
 
 }  // namespace game

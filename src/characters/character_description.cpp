@@ -1,5 +1,6 @@
 #include "characters/character_description.h"
 
+#include "characters/weapon_item.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/render/sprite.h"
 #include "platform/template.h"
@@ -11,6 +12,7 @@ void CharacterDescription::DescribeFields(engine::Fields<CharacterDescription>& 
   f.Add("animator", &CharacterDescription::animator)
       .Add("characterTemplate", &CharacterDescription::characterTemplate)
       .Add("headSprite", &CharacterDescription::headSprite)
+      .Add("startedWeapon", &CharacterDescription::startedWeapon)
       .Add("maxHealth", &CharacterDescription::maxHealth)
       .Add("velocityModifySpeed", &CharacterDescription::velocityModifySpeed)
       .Add("maxSpeed", &CharacterDescription::maxSpeed)

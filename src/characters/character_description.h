@@ -11,6 +11,8 @@ class Template;
 
 namespace game::GameBalance {
 
+class WeaponItem;
+
 // One kind of fighter, playable or enemy, as the designers tune it.
 //   {"type": "CharacterDescription", "characterTemplate": "templates/character.json",
 //    "animator": "animation/character_body.controller.json", "maxSpeed": 5, ...}
@@ -20,6 +22,7 @@ class CharacterDescription : public engine::Asset {
   const engine::Template* CharacterTemplate() const { return characterTemplate; }
   // Kept for the menus; the character itself never applies it.
   const engine::Sprite* HeadSprite() const { return headSprite; }
+  const WeaponItem* StartedWeapon() const { return startedWeapon; }
   float MaxHealth() const { return maxHealth; }
   // The largest change of horizontal velocity per second.
   float VelocityModifySpeed() const { return velocityModifySpeed; }
@@ -41,6 +44,7 @@ class CharacterDescription : public engine::Asset {
   const engine::AnimatorController* animator = nullptr;
   const engine::Template* characterTemplate = nullptr;
   const engine::Sprite* headSprite = nullptr;
+  const WeaponItem* startedWeapon = nullptr;
   float maxHealth = 100.0f;
   float velocityModifySpeed = 10.0f;
   float maxSpeed = 5.0f;

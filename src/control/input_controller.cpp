@@ -1,6 +1,7 @@
 #include "control/input_controller.h"
 
 #include "characters/character.h"
+#include "control/aim.h"
 #include "core/player_profile.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -48,9 +49,10 @@ bool InputController::WentDown(int keyCode) const {
 void InputController::OnUpdate() {
   InputBaseClass* current = currentController_.Get();
   if (current) current->UpdateInput();
-  if (engine::Transform* reticle = aim.Get(); reticle && current) {
+  if (game::Aim* reticle = aim.Get(); reticle && current) {
     const glm::vec2 aimPos = current->AimPos();
-    reticle->SetPosition({aimPos.x, aimPos.y, reticle->Position().z});
+    engine::Transform& place = reticle->GetTransform();
+    place.SetPosition({aimPos.x, aimPos.y, place.Position().z});
   }
 
   // Each test sees the switch the one before it made.

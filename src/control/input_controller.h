@@ -7,12 +7,9 @@
 #include "platform/input/key_code.h"
 #include "platform/object.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace game {
 
+class Aim;
 class Character;
 
 // The one way a human steers the player's character: it keeps exactly one of
@@ -30,7 +27,7 @@ class InputController : public Singleton<InputController> {
   int KeySelectKeyBoard = static_cast<int>(engine::KeyCode::Space);
   int KeySelectGamePad = static_cast<int>(engine::KeyCode::JoystickButton0);
 
-  engine::Transform* Aim() const { return aim.Get(); }
+  game::Aim* Aim() const { return aim.Get(); }
   // How far in front of the character the gamepad and touch providers aim
   // when nothing is targeted.
   float DistanceToAim() const { return distanceToAim; }
@@ -55,7 +52,7 @@ class InputController : public Singleton<InputController> {
   InputBaseClass* ProviderOf(InputType type) const;
   bool WentDown(int keyCode) const;
 
-  engine::Ref<engine::Transform> aim;
+  engine::Ref<game::Aim> aim;
   float distanceToAim = 3.0f;
   InputType inputType_ = InputType::KeyboardAndMouse;
   engine::Ref<InputBaseClass> currentController_;

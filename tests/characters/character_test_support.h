@@ -25,11 +25,11 @@ class FakeInput : public game::InputBaseClass {
   glm::vec2 MoveAxis() const override { return moveAxis; }
   glm::vec2 AimPos() const override { return aimPos; }
   bool Jump() const override { return jump; }
-  bool Shot() const override { return false; }
-  bool ShotPressed() const override { return false; }
-  bool Reload() const override { return false; }
-  bool NextGun() const override { return false; }
-  bool Interaction() const override { return false; }
+  bool Shot() const override { return shot; }
+  bool ShotPressed() const override { return shotPressed; }
+  bool Reload() const override { return reload; }
+  bool NextGun() const override { return nextGun; }
+  bool Interaction() const override { return interaction; }
   bool EnabledControl() const override { return enabled; }
   void UpdateInput() override { ++updates; }
 
@@ -37,6 +37,11 @@ class FakeInput : public game::InputBaseClass {
   glm::vec2 moveAxis{0.0f};
   glm::vec2 aimPos{100.0f, 0.0f};
   bool jump = false;
+  bool shot = false;
+  bool shotPressed = false;
+  bool reload = false;
+  bool nextGun = false;
+  bool interaction = false;
   bool enabled = true;
   int updates = 0;
 

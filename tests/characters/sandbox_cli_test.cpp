@@ -1,5 +1,5 @@
 // The real program in the Sandbox: scripted keys move and jump the player's
-// character, as the report line shows.
+// character and fire its pistol, as the report line shows.
 #include <unistd.h>
 
 #include <array>
@@ -71,6 +71,24 @@ TEST_F(SandboxCommandLineTest, SpaceInTheAirDoesNotJumpAgain) {
   EXPECT_EQ(landedTwice["player"]["in_air"], false);
   // The second press changed nothing at all.
   EXPECT_EQ(landedTwice["state_hash"], landedOnce["state_hash"]);
+}
+
+TEST_F(SandboxCommandLineTest, FivePressesFireThePistolFiveTimes) {
+  std::string presses = R"([{"frame": 1, "mouse": [1200, 300]})";
+  // The pistol is ready again 0.25 s after a shot.
+  for (int i = 0; i < 5; ++i)
+    presses += ", {\"frame\": " + std::to_string(10 + 20 * i) + R"(, "down": "Mouse0"}, {"frame": )" +
+               std::to_string(11 + 20 * i) + R"(, "up": "Mouse0"})";
+  presses += "]";
+  const nlohmann::json idle = Run(R"([{"frame": 1, "mouse": [1200, 300]}])", 120);
+  const nlohmann::json fired = Run(presses, 120);
+  ASSERT_TRUE(fired["player"].is_object()) << fired;
+  EXPECT_EQ(fired["errors"], 0);
+  EXPECT_EQ(fired["player"]["weapon"], "Pistol");
+  EXPECT_EQ(fired["sounds"].value("shot_pistol", 0), 5);
+  EXPECT_EQ(idle["sounds"].value("shot_pistol", 0), 0);
+  EXPECT_EQ(fired["player"]["magazine"].get<int>(), idle["player"]["magazine"].get<int>() - 5);
+  EXPECT_EQ(fired["player"]["reserve"], idle["player"]["reserve"]);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
+#include "control/aim.h"
 #include "control/input_controller.h"
 #include "control/key_binding.h"
 #include "platform/game_object.h"
@@ -33,7 +34,7 @@ class KeyBoardAndMouseInputTest : public test::GameContentTest {
     BindingLoader::LoadKeys();
     controller_ = game::InputController::Instance();
     provider_ = controller_->CurrentController();
-    reticle_ = controller_->Aim();
+    reticle_ = &controller_->Aim()->GetTransform();
     reticle_->SetPosition({0, 0, 7});
     // The main camera is known from the first drawn frame on.
     Step();

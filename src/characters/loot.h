@@ -1,0 +1,49 @@
+#pragma once
+
+#include "audio/audio_clip_preset.h"
+#include "characters/weapon_item.h"
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/object.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace game {
+
+// A weapon lying in the level with the cartridges that come with it. Its
+// trigger collider is on a loot layer; a character walking over it takes it
+// or, with a full inventory, may swap it for the weapon in its hands.
+//   {"type": "Loot", "weapon": "resources/Rifle.json", "cartridgesTotal": 60, "cartridgesInMagazine": 30,
+//    "TakeSound": {"Clip": "sounds/pickup_weapon.wav", "Priority": "Medium"}}
+class Loot : public engine::Behaviour {
+ public:
+  AudioClipPreset TakeSound;
+
+  // With both counts 0 there is nothing left to take: the loot goes away.
+  void InitLoot(const GameBalance::WeaponItem* weapon, int cartridgesTotal, int cartridgesInMagazine);
+  void PlayLootSound();
+
+  const GameBalance::WeaponItem* Weapon() const { return weapon_; }
+  int CartridgesTotal() const { return cartridgesTotal_; }
+  int CartridgesInMagazine() const { return cartridgesInMagazine_; }
+  engine::SpriteRenderer* LootIcon() const { return lootIcon_.Get(); }
+
+  static void DescribeFields(engine::Fields<Loot>& f);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  const GameBalance::WeaponItem* weapon = nullptr;
+  int cartridgesTotal = 0;
+  int cartridgesInMagazine = 0;
+
+  const GameBalance::WeaponItem* weapon_ = nullptr;
+  int cartridgesTotal_ = 0;
+  int cartridgesInMagazine_ = 0;
+  engine::Ref<engine::SpriteRenderer> lootIcon_;
+};
+
+}  // namespace game
