@@ -9,14 +9,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "audio/sound_controller.h"
-#include "core/float_math.h"
 #include "characters/battle_entity.h"
 #include "characters/loot.h"
+#include "control/ai_controller.h"
+#include "control/input_controller.h"
 #include "core/b.h"
 #include "core/c.h"
 #include "core/extensions.h"
-#include "control/ai_controller.h"
-#include "control/input_controller.h"
+#include "core/float_math.h"
 #include "flow/game_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
@@ -30,6 +30,7 @@
 #include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/type_registry.h"
+#include "world/camera_controller.h"
 
 namespace game {
 namespace {
@@ -133,7 +134,9 @@ void Character::OnDestroy() {
 
 void Character::SetInput(InputBaseClass* input) {
   input_ = input;
-  if (IsUserControlled()) UpdateGamePanel();
+  if (!IsUserControlled()) return;
+  if (CameraController* camera = CameraController::Instance()) camera->SetTargetPoint(CameraTargetPoint.Get());
+  UpdateGamePanel();
 }
 
 engine::Event<>& Character::OnUserCharacterDeath() {

@@ -6,6 +6,7 @@
 #include "support/runtime_fixture.h"
 
 #include "core/b.h"
+#include "flow/level_settings.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/template.h"
@@ -23,11 +24,20 @@ class ShippedContentTest : public ::testing::Test {
   std::unique_ptr<engine::Runtime> runtime_;
 };
 
+// A level scene runs on top of the main world, as the game loads it.
 TEST_F(ShippedContentTest, EverySceneOfTheSceneListLoadsAndRunsAFrame) {
   const auto& scenes = runtime_->GetProject().ScenePaths();
+  const game::GameBalance::LevelSettings* levels = game::B::Levels();
+  ASSERT_NE(levels, nullptr);
+  const int mainWorld = runtime_->GetProject().SceneIndex(levels->MainWorldScene());
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     engine::LogCapture log;
-    ASSERT_TRUE(runtime_->GetScenes().LoadSceneNow(static_cast<int>(i))) << scenes[i];
+    const bool isLevel = levels->LevelBySceneName(fs::path(scenes[i]).stem().string()) != nullptr;
+    if (isLevel) {
+      ASSERT_TRUE(runtime_->GetScenes().LoadSceneNow(mainWorld));
+    }
+    const auto mode = isLevel ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single;
+    ASSERT_TRUE(runtime_->GetScenes().LoadSceneNow(static_cast<int>(i), mode)) << scenes[i];
     runtime_->RunFrame();
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty())
         << scenes[i] << ": " << log.Messages(engine::LogLevel::Error).front();
