@@ -79,7 +79,9 @@ nlohmann::json PlayerReport() {
   if (!character) return nullptr;
   const glm::vec2 position = character->Position();
   const game::WeaponEntity* weapon = character->SelectedWeapon();
-  return {{"x", position.x},
+  const auto* description = character->Description();
+  return {{"character", description ? nlohmann::json(description->Name()) : nlohmann::json(nullptr)},
+          {"x", position.x},
           {"y", position.y},
           {"health", character->Health()},
           {"dead", character->IsDead()},

@@ -1,44 +1,22 @@
 // Runs the real program headless and checks its report line and exit codes.
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/game_process.h"
+
 using ::testing::HasSubstr;
 
 namespace {
 
-struct GameRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-GameRun RunGame(const std::string& arguments) {
-  const auto errFile = std::filesystem::temp_directory_path() / ("game_cli_" + std::to_string(::getpid()) + ".err");
-  const std::string command = std::string(GAME_BINARY) + " " + arguments + " 2>" + errFile.string();
-  GameRun run{};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return {-1, "", "popen failed"};
-  std::array<char, 4096> buffer;
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errFile);
-  std::stringstream text;
-  text << err.rdbuf();
-  run.err = text.str();
-  std::filesystem::remove(errFile);
-  return run;
-}
+using test::GameRun;
+using test::RunGame;
 
 std::string Fixtures() { return std::string(GAME_FIXTURES_DIR) + "/assets"; }
 

@@ -1,0 +1,76 @@
+// The real program booted into the game's levels as a level tile starts them:
+// the enemies fight back, Escape pauses, and a recorded route through the first
+// level reaches its exit and is stored as completed.
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/game_process.h"
+
+namespace {
+
+class LevelCommandLineTest : public ::testing::Test {
+ protected:
+  // The report line of a headless run of `level`; `script` is the scripted input, if any.
+  nlohmann::json Play(const std::string& level, int frames, const std::string& script = "") {
+    std::string arguments = "--headless --level " + level + " --profile-dir " + folder_.Path().string() +
+                            " --frames " + std::to_string(frames);
+    if (!script.empty()) arguments += " --input " + folder_.Write("input.json", script).string();
+    const test::GameRun run = test::RunGame(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.Report();
+  }
+
+  nlohmann::json Profile() const {
+    std::ifstream file(folder_.Path() / "profile.json");
+    return nlohmann::json::parse(file, nullptr, false);
+  }
+
+  test::TempFolder folder_{"level_cli"};
+};
+
+TEST_F(LevelCommandLineTest, EachLevelStartsOnTheMainWorldWithItsEnemiesAndNoError) {
+  for (const char* level : {"level1", "level2"}) {
+    const nlohmann::json report = Play(level, 600);
+    EXPECT_EQ(report["errors"], 0) << level;
+    EXPECT_EQ(report["level"], level);
+    EXPECT_EQ(report["scenes"], nlohmann::json::array({"MainWorld", level}));
+    EXPECT_GT(report["enemies_alive"].get<int>(), 2) << level;
+    EXPECT_EQ(report["player"]["health"], 100.0) << level;
+    EXPECT_EQ(report["player"]["character"], "Hero1Description") << level;
+    EXPECT_EQ(report["menu"], nullptr);
+    EXPECT_FALSE(report["game_over"].get<bool>());
+  }
+}
+
+// Over the crates and onto the step, from where the first patrol is on screen
+// (so awake) and within sight.
+TEST_F(LevelCommandLineTest, StandingStillInTheLineOfFireCostsHealth) {
+  const nlohmann::json report = Play("level1", 480, R"([{"frame": 2, "mouse": [1200, 225], "down": "D"},
+      {"frame": 100, "down": "Space"}, {"frame": 102, "up": "Space"}, {"frame": 185, "down": "Space"},
+      {"frame": 187, "up": "Space"}, {"frame": 215, "up": "D"}])");
+  ASSERT_TRUE(report["player"].is_object());
+  EXPECT_LT(report["player"]["health"].get<double>(), 100.0);
+  EXPECT_EQ(report["errors"], 0);
+}
+
+TEST_F(LevelCommandLineTest, EscapePausesTheLevelAndFreezesItsTime) {
+  const nlohmann::json report = Play("level1", 200, R"([{"frame": 100, "down": "Escape"}, {"frame": 102, "up": "Escape"}])");
+  EXPECT_EQ(report["menu"], "pause");
+  EXPECT_NEAR(report["time"].get<double>(), 100.0 / 60.0, 1.0 / 60.0);
+}
+
+TEST_F(LevelCommandLineTest, TheRecordedRouteThroughTheFirstLevelReachesTheExit) {
+  std::ifstream routeFile(std::string(GAME_FIXTURES_DIR) + "/routes/level1.json");
+  const std::string route((std::istreambuf_iterator<char>(routeFile)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(route.empty());
+  const nlohmann::json report = Play("level1", 1800, route);
+  EXPECT_TRUE(report["level_completed"].get<bool>());
+  EXPECT_EQ(report["menu"], "game_over");
+  EXPECT_FALSE(report["player"]["dead"].get<bool>());
+  EXPECT_EQ(Profile()["values"]["level1_Completed"], 1);
+}
+
+}  // namespace
