@@ -16,6 +16,7 @@
 #include "control/input_controller.h"
 #include "platform/audio/audio_system.h"
 #include "platform/game_object.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
 #include "platform/scene_manager.h"
@@ -59,6 +60,9 @@ Firing StartFiring(bool held) {
   engine::RuntimeOptions options;
   options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
   options.generatedAssets = GAME_GENERATED_DIR;
+  // As the game's own headless runs: a picture only when asked for one. Software
+  // drawing allocates inside the renderer, which is not the game's firing.
+  options.backend = std::make_unique<engine::HeadlessBackend>(engine::HeadlessBackend::Drawing::OnDemand);
   Firing firing{std::make_unique<engine::Runtime>(std::move(options))};
   engine::Runtime& runtime = *firing.runtime;
   runtime.GetScenes().LoadSceneNow(runtime.GetProject().SceneIndex("Sandbox"));

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/routine_frame_pool.h"
+
 namespace engine {
 
 // What a suspended routine waits for. Every wait lasts at least until the next
@@ -36,6 +38,9 @@ class Routine {
   struct promise_type {
     Wait wait;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Release(frame, size); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -76,12 +77,16 @@ void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
 void Rigidbody2D::OnEnable() {
   EnsureBody();
   // Colliders below that joined the world before this body existed move onto it.
+  // By index rather than through GetComponents, whose list would be a heap
+  // allocation on every activation of a pooled projectile.
   GetGameObject().VisitTree([this](GameObject& object) {
-    for (Collider2D* collider : object.GetComponents<Collider2D>())
-      if (collider->InWorld() && collider->NearestRigidbody() == this && collider->rigidbody_.Get() != this) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+      auto* collider = dynamic_cast<Collider2D*>(&object.ComponentAt(i));
+      if (collider && collider->InWorld() && collider->NearestRigidbody() == this && collider->rigidbody_.Get() != this) {
         collider->Detach();
         collider->Attach();
       }
+    }
   });
 }
 
@@ -114,18 +119,26 @@ b2Body* Rigidbody2D::EnsureBody() {
 void Rigidbody2D::DestroyBody() {
   if (!body_) return;
   velocity_ = Velocity();
-  // A copy: each one leaving takes itself off the list.
-  const std::vector<Collider2D*> colliders(colliders_.rbegin(), colliders_.rend());
-  for (Collider2D* collider : colliders) collider->Detach();
+  // Taken whole, since each collider leaving takes itself off the list, and
+  // handed back empty afterwards: pooled projectiles come and go every shot,
+  // and their next body reuses the list's room.
+  std::vector<Collider2D*> leaving = std::exchange(colliders_, {});
+  for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) (*it)->Detach();
   PhysicsWorld& physics = Runtime::Current().GetPhysics();
   physics.RemoveBody(*body_);
   physics.Box2D().DestroyBody(body_);
   body_ = nullptr;
   // Colliders still in play (only this component went) fall back to the next
   // body up, or stand on their own.
-  for (Collider2D* collider : colliders)
-    if (collider->IsActiveAndEnabled() && !collider->IsBeingDestroyed() && !collider->GetGameObject().IsBeingDestroyed())
-      collider->Attach();
+  for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) {
+    Collider2D& collider = **it;
+    if (collider.IsActiveAndEnabled() && !collider.IsBeingDestroyed() && !collider.GetGameObject().IsBeingDestroyed())
+      collider.Attach();
+  }
+  if (colliders_.empty()) {
+    leaving.clear();
+    colliders_.swap(leaving);
+  }
 }
 
 void Rigidbody2D::ApplyMass() {
