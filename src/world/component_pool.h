@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/instantiate.h"
+#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/template.h"
 #include "platform/transform.h"
+#include "platform/type_registry.h"
 
 namespace game {
 
@@ -55,5 +60,21 @@ class ComponentPool {
   engine::Transform* owner_ = nullptr;
   std::vector<engine::Ref<T>> items_;
 };
+
+// `count` copies of the template that the ResourceSettings field `templateName`
+// names, under `owner`'s object. A missing template, or one without a T on its
+// root, is reported once, saying what the player will miss (`consequence`).
+template <class T>
+ComponentPool<T> BuildPool(engine::Component& owner, const engine::Template* source, const char* templateName, int count,
+                           const char* consequence) {
+  ComponentPool<T> pool(source, owner.GetTransform());
+  if (!pool.HasTemplate())
+    engine::Log::Error(fmt::format("{}: ResourceSettings' {} is missing or has no {} on its root; {}",
+                                   engine::TypeRegistry::Instance().Find(typeid(owner))->Name(), templateName,
+                                   engine::TypeRegistry::Instance().Find(typeid(T))->Name(), consequence),
+                       &owner);
+  pool.Fill(count);
+  return pool;
+}
 
 }  // namespace game

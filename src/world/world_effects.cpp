@@ -1,7 +1,5 @@
 #include "world/world_effects.h"
 
-#include <fmt/format.h>
-
 #include "audio/sound_controller.h"
 #include "core/b.h"
 #include "core/extensions.h"
@@ -55,21 +53,15 @@ void WorldEffects::AwakeSingleton() {
     return;
   }
   const GameBalance::ResourceSettings::TemplatesClass& templates = resources->Templates();
-  BuildPool(explosions_, templates.ExplosionTemplate(), "explosionTemplate", ExplosionPullCount);
-  BuildPool(sparks_, templates.SparkTemplate(), "sparkTemplate", SparkPullCount);
-  BuildPool(raySparks_, templates.RaySparkTemplate(), "raySparkTemplate", SparkPullCount);
-  BuildPool(traceLines_, templates.TraceLine(), "traceLine", TraceLinePullCount);
+  const char* notShown = "that effect is not shown";
+  explosions_ = BuildPool<engine::ParticleSystem>(*this, templates.ExplosionTemplate(), "explosionTemplate",
+                                                  ExplosionPullCount, notShown);
+  sparks_ = BuildPool<engine::ParticleSystem>(*this, templates.SparkTemplate(), "sparkTemplate", SparkPullCount, notShown);
+  raySparks_ = BuildPool<engine::ParticleSystem>(*this, templates.RaySparkTemplate(), "raySparkTemplate", SparkPullCount,
+                                                 notShown);
+  traceLines_ = BuildPool<engine::LineRenderer>(*this, templates.TraceLine(), "traceLine", TraceLinePullCount, notShown);
 }
 
-template <class T>
-void WorldEffects::BuildPool(ComponentPool<T>& pool, const engine::Template* source, const char* templateName, int count) {
-  pool = ComponentPool<T>(source, GetTransform());
-  if (!pool.HasTemplate())
-    engine::Log::Error(fmt::format("WorldEffects: ResourceSettings' {} is missing or has no {} on its root; that effect is not shown",
-                                   templateName, engine::TypeRegistry::Instance().Find(typeid(T))->Name()),
-                       this);
-  pool.Fill(count);
-}
 
 void WorldEffects::CreateExplosionEffect(glm::vec2 pos) {
   if (engine::ParticleSystem* explosion = explosions_.Take()) {

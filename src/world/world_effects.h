@@ -56,8 +56,6 @@ class WorldEffects : public Singleton<WorldEffects> {
  private:
   using EffectPool = ComponentPool<engine::ParticleSystem>;
 
-  template <class T>
-  void BuildPool(ComponentPool<T>& pool, const engine::Template* source, const char* templateName, int count);
   void PlayNextSparkSound(const std::vector<AudioClipPreset>& sounds);
   engine::Routine Trace(glm::vec2 from, glm::vec2 to, bool createSpark);
   engine::Routine HideObjectWithDellay(engine::Ref<engine::GameObject> go, float dellay);

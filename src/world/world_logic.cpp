@@ -1,7 +1,5 @@
 #include "world/world_logic.h"
 
-#include <fmt/format.h>
-
 #include "characters/i_damageable.h"
 #include "core/b.h"
 #include "core/extensions.h"
@@ -39,19 +37,10 @@ void WorldLogic::AwakeSingleton() {
     return;
   }
   const GameBalance::ResourceSettings::TemplatesClass& templates = resources->Templates();
-  BuildPool(bullets_, templates.BulletTemplate(), "bulletTemplate", BulletPullCount);
-  BuildPool(rayBullets_, templates.RayBulletTemplate(), "rayBulletTemplate", RayBulletPullCount);
-  BuildPool(grenades_, templates.GrenadeTemplate(), "grenadeTemplate", ExplosionPullCount);
-}
-
-template <class T>
-void WorldLogic::BuildPool(ComponentPool<T>& pool, const engine::Template* source, const char* templateName, int count) {
-  pool = ComponentPool<T>(source, GetTransform());
-  if (!pool.HasTemplate())
-    engine::Log::Error(fmt::format("WorldLogic: ResourceSettings' {} is missing or has no {} on its root; those projectiles are not fired",
-                                   templateName, engine::TypeRegistry::Instance().Find(typeid(T))->Name()),
-                       this);
-  pool.Fill(count);
+  const char* notFired = "those projectiles are not fired";
+  bullets_ = BuildPool<Bullet>(*this, templates.BulletTemplate(), "bulletTemplate", BulletPullCount, notFired);
+  rayBullets_ = BuildPool<Bullet>(*this, templates.RayBulletTemplate(), "rayBulletTemplate", RayBulletPullCount, notFired);
+  grenades_ = BuildPool<Grenade>(*this, templates.GrenadeTemplate(), "grenadeTemplate", ExplosionPullCount, notFired);
 }
 
 void WorldLogic::CreateBullet(glm::vec2 startPos, glm::vec2 direction, float speedBullet, float powerBullet,

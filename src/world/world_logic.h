@@ -55,8 +55,6 @@ class WorldLogic : public Singleton<WorldLogic> {
   void AwakeSingleton() override;
 
  private:
-  template <class T>
-  void BuildPool(ComponentPool<T>& pool, const engine::Template* source, const char* templateName, int count);
 
   ComponentPool<Bullet> bullets_;
   ComponentPool<Bullet> rayBullets_;

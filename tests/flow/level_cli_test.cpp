@@ -1,6 +1,6 @@
 // The real program booted into the game's levels as a level tile starts them:
-// the enemies fight back, Escape pauses, and a recorded route through the first
-// level reaches its exit and is stored as completed.
+// the enemies fight back, Escape pauses, and a recorded route through each level
+// reaches its exit and is stored as completed.
 #include <fstream>
 #include <string>
 
@@ -62,15 +62,17 @@ TEST_F(LevelCommandLineTest, EscapePausesTheLevelAndFreezesItsTime) {
   EXPECT_NEAR(report["time"].get<double>(), 100.0 / 60.0, 1.0 / 60.0);
 }
 
-TEST_F(LevelCommandLineTest, TheRecordedRouteThroughTheFirstLevelReachesTheExit) {
-  std::ifstream routeFile(std::string(GAME_FIXTURES_DIR) + "/routes/level1.json");
-  const std::string route((std::istreambuf_iterator<char>(routeFile)), std::istreambuf_iterator<char>());
-  ASSERT_FALSE(route.empty());
-  const nlohmann::json report = Play("level1", 1800, route);
-  EXPECT_TRUE(report["level_completed"].get<bool>());
-  EXPECT_EQ(report["menu"], "game_over");
-  EXPECT_FALSE(report["player"]["dead"].get<bool>());
-  EXPECT_EQ(Profile()["values"]["level1_Completed"], 1);
+TEST_F(LevelCommandLineTest, TheRecordedRoutesThroughBothLevelsReachTheirExits) {
+  for (const std::string level : {"level1", "level2"}) {
+    std::ifstream routeFile(std::string(GAME_FIXTURES_DIR) + "/routes/" + level + ".json");
+    const std::string route((std::istreambuf_iterator<char>(routeFile)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(route.empty()) << level;
+    const nlohmann::json report = Play(level, 2100, route);
+    EXPECT_TRUE(report["level_completed"].get<bool>()) << level;
+    EXPECT_EQ(report["menu"], "game_over") << level;
+    EXPECT_FALSE(report["player"]["dead"].get<bool>()) << level;
+    EXPECT_EQ(Profile()["values"][level + "_Completed"], 1) << level;
+  }
 }
 
 }  // namespace

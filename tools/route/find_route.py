@@ -17,6 +17,9 @@ import tempfile
 
 WINDOW = 30
 LOOKAHEAD = 45
+# Windows without progress after which the furthest move that survives is
+# taken, even if it leads down from a height.
+PATIENCE = 6
 # Pressed for most of each period: an automatic weapon fires all along, a
 # semi-automatic one once per press.
 FIRE_EVERY = 15
@@ -56,6 +59,11 @@ def play(game, level, events, frames, profile):
     return json.loads(out)
 
 
+def alive(report):
+    player = report["player"]
+    return report["level_completed"] or (player and not player["dead"] and player["y"] >= -0.3)
+
+
 def score(report):
     player = report["player"]
     if report["level_completed"]:
@@ -74,15 +82,21 @@ def main():
     profile = tempfile.mkdtemp()
     route = []
     frame = 3
+    scores = []
     while frame < limit:
-        best = None
+        outcomes = []
         for name, events in moves(frame).items():
             # After the window the player runs on, so a move is judged by where it leads.
             ahead = [{"frame": frame + WINDOW, "up": "A"}, {"frame": frame + WINDOW, "down": "D"}]
             report = play(game, level, fire_events(frame + WINDOW + LOOKAHEAD) + route + events + ahead,
                           frame + WINDOW + LOOKAHEAD, profile)
-            if best is None or score(report) > best[0]:
-                best = (score(report), name, events)
+            outcomes.append((score(report), name, events, report))
+        best = max(outcomes, key=lambda o: o[0])
+        stalled = len(scores) >= PATIENCE and best[0] <= max(scores[-PATIENCE:]) + 0.5
+        survivors = [o for o in outcomes if alive(o[3])]
+        if stalled and survivors:
+            best = max(survivors, key=lambda o: o[3]["player"]["x"] if o[3]["player"] else 1e9)
+        scores.append(best[0])
         route += best[2]
         frame += WINDOW
         print(f"frame {frame}: {best[1]} ({best[0]:.1f})", file=sys.stderr, flush=True)
