@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/object.h"
 #include "platform/routine.h"
 
@@ -9,6 +11,15 @@ class GameObject;
 class Transform;
 class Collider2D;
 struct Contact2D;
+
+// The per-frame hooks of the frame loop, as bits of a mask.
+struct FrameHooks {
+  static constexpr std::uint8_t kStart = 1;
+  static constexpr std::uint8_t kPhysicsStep = 2;
+  static constexpr std::uint8_t kUpdate = 4;
+  static constexpr std::uint8_t kLateUpdate = 8;
+  static constexpr std::uint8_t kAll = kStart | kPhysicsStep | kUpdate | kLateUpdate;
+};
 
 // Something attached to one scene object. The engine calls the hooks below at
 // fixed moments of the frame (see FrameLoop for the order). A hook runs only
@@ -29,6 +40,9 @@ class Component : public Object {
   // destruction is under way: it gets no more hooks but the disabled and
   // destroyed ones, though references to it stay valid until it is gone.
   bool IsBeingDestroyed() const { return beingDestroyed_ || destroyRequested_; }
+  // Its place among the components of the world, by when they were created
+  // (0 until then): the order every hook walk follows.
+  std::uint64_t CreationOrder() const { return creationOrder_; }
 
   // Starts a timed routine owned by this component; it runs up to its first wait
   // now and stops when this component's object is deactivated or destroyed.
@@ -76,8 +90,14 @@ class Component : public Object {
   friend class FrameLoop;
   friend class World;
   friend class PhysicsEventQueue;
+  template <class T>
+  friend class FrameHooksOf;
 
   GameObject* owner_ = nullptr;  // the owner, which outlives its components
+  // The hooks its type overrides; all of them when it was made without its
+  // type being known (see MakeComponent).
+  std::uint8_t frameHooks_ = FrameHooks::kAll;
+  std::uint64_t creationOrder_ = 0;
   bool created_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not since

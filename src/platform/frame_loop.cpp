@@ -40,7 +40,7 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
   runtime.GetScenes().ApplyPendingLoads();
 
   // 3
-  world.ForEachActive([](Component& c) {
+  world.ForEachUnstarted([](Component& c) {
     if (c.started_) return;
     c.started_ = true;
     c.OnStart();
@@ -51,7 +51,7 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
     t.physicsAccumulator -= Time::kFixedDeltaTime;
     t.inPhysicsStep = true;
     t.deltaTime = Time::kFixedDeltaTime;
-    world.ForEachActive([](Component& c) {
+    world.ForEachActiveWith(FrameHooks::kPhysicsStep, [](Component& c) {
       if (c.started_) c.OnPhysicsStep();
     });
     runtime.GetPhysics().Step(Time::kFixedDeltaTime);
@@ -60,7 +60,7 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
   }
 
   // 5
-  world.ForEachActive([](Component& c) {
+  world.ForEachActiveWith(FrameHooks::kUpdate, [](Component& c) {
     if (c.started_) c.OnUpdate();
   });
 
@@ -71,7 +71,7 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
   runtime.GetAnimation().Evaluate(t.frameDeltaTime);
 
   // 8
-  world.ForEachActive([](Component& c) {
+  world.ForEachActiveWith(FrameHooks::kLateUpdate, [](Component& c) {
     if (c.started_) c.OnLateUpdate();
   });
 

@@ -35,6 +35,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
   child->SetSceneInTree(scene_);
   children_.push_back(std::move(child));
+  result.ParentChanged();
   Lifecycle::Activate(result);
   return result;
 }
@@ -47,16 +48,23 @@ void GameObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (const auto& child : children_) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::ParentChanged() {
+  RefreshActiveInHierarchy();
+  transform_->MarkWorldStale();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   if (!parentActive || !IsLive()) return;
   if (active) Lifecycle::Activate(*this);
   else Lifecycle::Deactivate(*this);
@@ -108,6 +116,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   std::unique_ptr<GameObject> detached = std::move(*it);
   siblings->erase(it);
   parent_ = nullptr;
+  ParentChanged();
   return detached;
 }
 
@@ -119,6 +128,7 @@ void GameObject::Reparent(GameObject* parent, Scene* rootScene) {
     parent_ = parent;
     SetSceneInTree(parent->scene_);
     parent->children_.push_back(std::move(self));
+    ParentChanged();
   } else {
     SetSceneInTree(rootScene);
     rootScene->roots_.push_back(std::move(self));

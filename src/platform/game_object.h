@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/frame_hooks.h"
 #include "platform/object.h"
 #include "platform/transform.h"
 
@@ -30,7 +31,8 @@ class GameObject final : public Object {
   void SetLayer(int layer);
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Active itself and every parent up the chain.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   // Acts at once: the disabled or enabled hooks of the whole subtree run
   // during the call, and the routines of deactivated components stop.
   void SetActive(bool active);
@@ -50,7 +52,7 @@ class GameObject final : public Object {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    auto component = MakeComponent<T>(std::forward<Args>(args)...);
     T& result = *component;
     AttachComponent(std::move(component));
     return result;
@@ -100,6 +102,11 @@ class GameObject final : public Object {
   std::unique_ptr<GameObject> DetachFromOwner();
   std::unique_ptr<Component> DetachComponent(const Component& component);
   void SetSceneInTree(Scene* scene);
+  // After a change of the active flag or of the parent: the cached hierarchy
+  // flag of this object and, where it changed, of its subtree. Also marks the
+  // subtree's world placement stale when the parent changed.
+  void RefreshActiveInHierarchy();
+  void ParentChanged();
 
   Transform* transform_;  // components_[0]
   std::vector<std::unique_ptr<Component>> components_;
@@ -108,6 +115,8 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   int layer_ = 0;
   bool activeSelf_ = true;
+  // Read on every hook call, so kept rather than walked up the parents.
+  bool activeInHierarchy_ = true;
   bool beingDestroyed_ = false;
 };
 

@@ -5,6 +5,7 @@ namespace engine {
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
   GameObject& result = *object;
   object->parent_ = nullptr;
+  object->ParentChanged();
   object->SetSceneInTree(this);
   roots_.push_back(std::move(object));
   return result;

@@ -23,15 +23,50 @@ glm::vec3 EulerDegreesFromQuaternion(const glm::quat& rotation) {
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
   localPosition_ = position;
-  ++changeCount_;
+  LocalChanged();
 }
 void Transform::SetLocalRotation(const glm::quat& rotation) {
   localRotation_ = glm::normalize(rotation);
-  ++changeCount_;
+  LocalChanged();
 }
 void Transform::SetLocalScale(const glm::vec3& scale) {
   localScale_ = scale;
+  LocalChanged();
+}
+
+void Transform::LocalChanged() {
   ++changeCount_;
+  MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  inverseStale_ = true;
+  ++worldChangeCount_;
+  const GameObject& self = GetGameObject();
+  for (std::size_t i = 0; i < self.ChildCount(); ++i) self.Child(i).GetTransform().MarkWorldStale();
+}
+
+void Transform::ComposeWorld() const {
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+  if (const Transform* parent = Parent()) {
+    const WorldPlacement& above = parent->World();
+    world_ = {above.matrix * local, above.rotation * localRotation_, above.lossyScale * localScale_};
+  } else {
+    world_ = {local, localRotation_, localScale_};
+  }
+  worldStale_ = false;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+  const glm::mat4& toWorld = LocalToWorldMatrix();
+  if (inverseStale_) {
+    worldToLocal_ = glm::inverse(toWorld);
+    inverseStale_ = false;
+  }
+  return worldToLocal_;
 }
 glm::vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuaternion(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuaternionFromEulerDegrees(degrees)); }
@@ -39,13 +74,6 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation
 Transform* Transform::Parent() const {
   GameObject* parent = GetGameObject().Parent();
   return parent ? &parent->GetTransform() : nullptr;
-}
-
-glm::mat4 Transform::LocalToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
-  const Transform* parent = Parent();
-  return parent ? parent->LocalToWorldMatrix() * local : local;
 }
 
 glm::vec3 Transform::Position() const {
@@ -58,11 +86,6 @@ void Transform::SetPosition(const glm::vec3& position) {
   SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? parent->Rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::SetRotation(const glm::quat& rotation) {
   const Transform* parent = Parent();
   SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
@@ -70,11 +93,6 @@ void Transform::SetRotation(const glm::quat& rotation) {
 
 glm::vec3 Transform::EulerAngles() const { return EulerDegreesFromQuaternion(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuaternionFromEulerDegrees(degrees)); }
-
-glm::vec3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LossyScale() * localScale_ : localScale_;
-}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -98,7 +116,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   Scene* rootScene = self.GetScene();
   if (!rootScene && !parent) rootScene = &Runtime::Current().GetScenes().ActiveScene();
   self.Reparent(parent ? &parent->GetGameObject() : nullptr, rootScene);
-  ++changeCount_;
+  LocalChanged();
   if (!keepWorld) return;
   SetPosition(position);
   SetRotation(rotation);

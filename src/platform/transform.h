@@ -27,18 +27,18 @@ class Transform final : public Component {
 
   glm::vec3 Position() const;
   void SetPosition(const glm::vec3& position);
-  glm::quat Rotation() const;
+  glm::quat Rotation() const { return World().rotation; }
   void SetRotation(const glm::quat& rotation);
   glm::vec3 EulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
   // Product of the local scales up the chain.
-  glm::vec3 LossyScale() const;
+  glm::vec3 LossyScale() const { return World().lossyScale; }
 
   glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 
-  glm::mat4 LocalToWorldMatrix() const;
-  glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+  const glm::mat4& LocalToWorldMatrix() const { return World().matrix; }
+  const glm::mat4& WorldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
@@ -54,12 +54,43 @@ class Transform final : public Component {
   // were: someone who noted it can tell cheaply that nothing was touched since.
   // Never 0, so a count noted as 0 always reads as changed.
   std::uint64_t ChangeCount() const { return changeCount_; }
+  // The same for the world placement: goes up whenever this transform or any
+  // parent changed, or the parent chain did. Never 0.
+  std::uint64_t WorldChangeCount() const {
+    World();
+    return worldChangeCount_;
+  }
 
  private:
+  friend class GameObject;
+
+  // The world placement, composed once through the parents and kept until
+  // this transform or a parent changes: most transforms are read far more
+  // often than they move.
+  struct WorldPlacement {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 lossyScale{1.0f};
+  };
+  const WorldPlacement& World() const {
+    if (worldStale_) ComposeWorld();
+    return world_;
+  }
+  void ComposeWorld() const;
+  // Called on every change of the local values or of the parent chain. A stale
+  // transform's children are all stale already, which keeps repeated changes cheap.
+  void MarkWorldStale();
+  void LocalChanged();
+
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::uint64_t changeCount_ = 1;
+  std::uint64_t worldChangeCount_ = 1;
+  mutable WorldPlacement world_;
+  mutable glm::mat4 worldToLocal_{1.0f};
+  mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 glm::quat QuaternionFromEulerDegrees(const glm::vec3& degrees);

@@ -10,6 +10,7 @@
 
 #include "platform/component.h"
 #include "platform/fields.h"
+#include "platform/frame_hooks.h"
 #include "platform/game_object.h"
 
 namespace engine {
@@ -78,6 +79,7 @@ class TypeRegistry {
 template <class T>
 std::function<std::unique_ptr<Object>()> FactoryOf() {
   if constexpr (std::is_abstract_v<T>) return {};
+  else if constexpr (std::is_base_of_v<Component, T>) return [] { return MakeComponent<T>(); };
   else return [] { return std::make_unique<T>(); };
 }
 

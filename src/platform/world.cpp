@@ -7,6 +7,25 @@
 
 namespace engine {
 
+void World::Register(Component& component) {
+  component.creationOrder_ = ++createdCount_;
+  const Ref<Component> ref(&component);
+  components_.push_back(ref);
+  const std::uint8_t hooks = component.frameHooks_;
+  if (hooks == 0) return;
+  unstarted_.push_back(ref);
+  for (std::uint8_t hook : {FrameHooks::kPhysicsStep, FrameHooks::kUpdate, FrameHooks::kLateUpdate})
+    if (hooks & hook) ListOf(hook).push_back(ref);
+}
+
+std::vector<Ref<Component>>& World::ListOf(std::uint8_t frameHook) {
+  switch (frameHook) {
+    case FrameHooks::kPhysicsStep: return physicsSteppers_;
+    case FrameHooks::kUpdate: return updaters_;
+    default: return lateUpdaters_;
+  }
+}
+
 void World::Destroy(Object& target, float delaySeconds) {
   if (!dynamic_cast<GameObject*>(&target) && !dynamic_cast<Component*>(&target)) {
     Log::Error("Only scene objects and components can be destroyed", &target);
@@ -40,24 +59,38 @@ void World::DestroyDue() {
 void World::DestroyNow(GameObject& object) {
   if (object.beingDestroyed_) return;
   object.VisitTree([](GameObject& o) { o.beingDestroyed_ = true; });
-  object.VisitTree([](GameObject& o) {
-    for (std::size_t i = 1; i < o.ComponentCount(); ++i) Lifecycle::Destroying(o.ComponentAt(i));
+  object.VisitTree([this](GameObject& o) {
+    for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
+      Component& component = o.ComponentAt(i);
+      if (component.created_) Forgotten();
+      Lifecycle::Destroying(component);
+    }
   });
   std::unique_ptr<GameObject> owned = object.DetachFromOwner();
-  destroyedSome_ = true;
 }
 
 void World::DestroyNow(Component& component) {
   if (component.beingDestroyed_) return;
+  if (component.created_) Forgotten();
   Lifecycle::Destroying(component);
   std::unique_ptr<Component> owned = component.GetGameObject().DetachComponent(component);
-  destroyedSome_ = true;
+}
+
+void World::Forgotten() {
+  ++destroyedSinceTidy_;
+  hookListsHaveDead_ = true;
 }
 
 void World::RemoveDeadComponents() {
-  if (!destroyedSome_) return;
-  std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
-  destroyedSome_ = false;
+  const auto dead = [](const Ref<Component>& c) { return !c; };
+  if (hookListsHaveDead_) {
+    for (auto* list : {&physicsSteppers_, &updaters_, &lateUpdaters_, &unstarted_}) std::erase_if(*list, dead);
+    hookListsHaveDead_ = false;
+  }
+  // Amortised: the full list is long and only searched, never walked per frame.
+  if (destroyedSinceTidy_ == 0 || 4 * destroyedSinceTidy_ < components_.size()) return;
+  std::erase_if(components_, dead);
+  destroyedSinceTidy_ = 0;
 }
 
 void Destroy(Object& target, float delaySeconds) { Runtime::Current().GetWorld().Destroy(target, delaySeconds); }

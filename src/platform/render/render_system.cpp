@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
 
 namespace engine {
 
@@ -29,6 +30,20 @@ void RenderSystem::Add(Camera& camera) { cameras_.push_back(&camera); }
 void RenderSystem::Remove(Camera& camera) {
   std::erase(cameras_, &camera);
   if (main_ == &camera) main_ = nullptr;
+}
+
+void RenderSystem::Add(Canvas& canvas) { canvases_.push_back(&canvas); }
+
+void RenderSystem::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void RenderSystem::CollectCanvases(std::vector<Canvas*>& out) const {
+  out.clear();
+  for (Canvas* canvas : canvases_)
+    if (!canvas->IsBeingDestroyed()) out.push_back(canvas);
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->CreationOrder() < b->CreationOrder();
+  });
 }
 
 void RenderSystem::Cull() {

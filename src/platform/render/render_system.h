@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class DrawContext;
 class Renderer;
 
@@ -21,6 +22,8 @@ class RenderSystem {
   void Remove(Renderer& renderer);
   void Add(Camera& camera);
   void Remove(Camera& camera);
+  void Add(Canvas& canvas);
+  void Remove(Canvas& canvas);
 
   Camera* MainCamera() const { return main_; }
   void Cull();
@@ -29,10 +32,14 @@ class RenderSystem {
 
   // The renderers the last Cull() found visible, in drawing order.
   const std::vector<Renderer*>& VisibleRenderers() const { return visible_; }
+  // The enabled canvases, lowest sorting order first and in creation order
+  // among equals: the order they draw in; `out` is cleared first.
+  void CollectCanvases(std::vector<Canvas*>& out) const;
 
  private:
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
+  std::vector<Canvas*> canvases_;
   std::vector<Renderer*> visible_;
   Camera* main_ = nullptr;
   UiRenderer ui_;

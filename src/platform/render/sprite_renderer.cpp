@@ -20,8 +20,16 @@ Bounds2D SpriteRenderer::LocalRect() const {
 }
 
 Bounds2D SpriteRenderer::WorldBounds() const {
+  const BoundsSource source{GetTransform().WorldChangeCount(), sprite, drawMode, size};
+  if (source == boundsSource_) return bounds_;
+  bounds_ = ComputeWorldBounds();
+  boundsSource_ = source;
+  return bounds_;
+}
+
+Bounds2D SpriteRenderer::ComputeWorldBounds() const {
   const Bounds2D rect = LocalRect();
-  const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
+  const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
   Bounds2D bounds = Bounds2D::At(glm::vec2(toWorld * glm::vec4(rect.min, 0.0f, 1.0f)));
   for (glm::vec2 corner : {glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)})
     bounds.Encapsulate(glm::vec2(toWorld * glm::vec4(corner, 0.0f, 1.0f)));

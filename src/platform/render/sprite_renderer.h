@@ -40,9 +40,22 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
  private:
   // The drawn rectangle around the pivot, before flips and the transform.
   Bounds2D LocalRect() const;
+  Bounds2D ComputeWorldBounds() const;
   void DrawSliced(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void DrawTiled(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax) const;
+
+  // The bounds are asked for every frame and mostly unchanged: kept with what
+  // they were computed from.
+  struct BoundsSource {
+    std::uint64_t placement = 0;  // the transform's world change count; never 0
+    const Sprite* sprite = nullptr;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    glm::vec2 size{0.0f};
+    bool operator==(const BoundsSource&) const = default;
+  };
+  mutable BoundsSource boundsSource_;
+  mutable Bounds2D bounds_;
 };
 
 }  // namespace engine

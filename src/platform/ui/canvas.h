@@ -28,6 +28,11 @@ class Canvas : public Component {
 
   static void DescribeFields(Fields<Canvas>& f);
 
+ protected:
+  // Enabled canvases sign in with the render system, which the UI asks for them.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   glm::vec2 currentSize_{1920.0f, 1080.0f};
 };

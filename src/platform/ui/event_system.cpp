@@ -6,6 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/input/input.h"
+#include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/time.h"
 #include "platform/runtime.h"
@@ -102,13 +103,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 void EventSystem::CollectCanvases() {
-  canvases_.clear();
-  Runtime::Current().GetWorld().ForEachActive([this](Component& c) {
-    if (auto* canvas = dynamic_cast<Canvas*>(&c)) canvases_.push_back(canvas);
-  });
   // Higher sorting orders draw, and so catch pointers, on top.
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  Runtime::Current().GetRenderSystem().CollectCanvases(canvases_);
 }
 
 Selectable* EventSystem::ControlAt(glm::vec2 screenPoint, glm::vec2 screenSize) {

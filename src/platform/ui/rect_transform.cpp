@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/render/render_system.h"
+#include "platform/runtime.h"
 #include "platform/type_registry.h"
 #include "platform/ui/canvas.h"
 
@@ -43,6 +45,9 @@ float Canvas::ScaleFactor(glm::vec2 screenSize) const {
   const float heightLog = std::log2(screenSize.y / referenceResolution.y);
   return std::exp2(widthLog + (heightLog - widthLog) * matchWidthOrHeight);
 }
+
+void Canvas::OnEnable() { Runtime::Current().GetRenderSystem().Add(*this); }
+void Canvas::OnDisable() { Runtime::Current().GetRenderSystem().Remove(*this); }
 
 void Canvas::DescribeFields(Fields<Canvas>& f) {
   f.Add("referenceResolution", &Canvas::referenceResolution)

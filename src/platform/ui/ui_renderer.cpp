@@ -8,6 +8,7 @@
 
 #include "platform/game_object.h"
 #include "platform/render/draw_context.h"
+#include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/resources.h"
@@ -25,13 +26,8 @@ UiRenderer::~UiRenderer() {
 
 void UiRenderer::Draw(DrawContext& context) {
   ForgetDeadTexts();
-  canvases_.clear();
-  Runtime::Current().GetWorld().ForEachActive([this](Component& c) {
-    if (auto* canvas = dynamic_cast<Canvas*>(&c)) canvases_.push_back(canvas);
-  });
+  Runtime::Current().GetRenderSystem().CollectCanvases(canvases_);
   if (canvases_.empty()) return;
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   context.BeginScreen();
   const glm::vec2 screen(kLogicalScreenSize);
   for (Canvas* canvas : canvases_) {
