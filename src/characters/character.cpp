@@ -187,8 +187,14 @@ void Character::SetDamage(float damage) {
   if (auto* ai = dynamic_cast<AIController*>(input_.Get())) ai->SetAlarmed();
 }
 
+void Character::SetAnimationPaused(bool paused) {
+  for (engine::Animator* animator : {bodyAnimator_.Get(), HandsAnimator.Get()})
+    if (animator) animator->SetEnabled(!paused);
+}
+
 void Character::Death() {
   isDead_ = true;
+  SetAnimationPaused(false);
   if (IsUserControlled()) OnUserCharacterDeath().Invoke();
   if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::IsDead, true);
   StartRoutine(DeathRoutine());

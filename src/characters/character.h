@@ -65,6 +65,9 @@ class Character : public engine::Behaviour, public IDamageable {
   void SetInput(InputBaseClass* input);
   // The walk animation calls it at each footstep.
   void PlayStepSound();
+  // An unseen enemy whose AI has gone dormant need not move its figure; a
+  // paused animator keeps its state and goes on from it. Death resumes it.
+  void SetAnimationPaused(bool paused);
 
   engine::Renderer* GetRenderer() const override { return MainRenderer.Get(); }
   engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }

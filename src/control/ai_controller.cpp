@@ -176,6 +176,7 @@ void AIController::UpdateIsVisibleState() {
 
 void AIController::OnEnabledControl(bool visible) {
   enabledControl_ = visible;
+  if (Character* character = controlledCharacter_.Get()) character->SetAnimationPaused(!visible);
   StopRoutine(customUpdateRoutine_);
   customUpdateRoutine_ = {};
   if (visible) customUpdateRoutine_ = StartRoutine(CustomUpdate());
