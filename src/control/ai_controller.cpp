@@ -65,6 +65,8 @@ void AIController::Init(Character* controlledCharacter, Character* enemyCharacte
   speedPatrol_ = config->SpeedPatrol + offset;
   speedPursuit_ = config->SpeedPursuit + offset;
   renderer_ = controlledCharacter->GetRenderer();
+  // Dormant until first seen.
+  controlledCharacter->SetAnimationPaused(!enabledControl_);
 }
 
 void AIController::InitPath() {

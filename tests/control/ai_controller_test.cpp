@@ -12,6 +12,7 @@
 #include "characters/character.h"
 #include "characters/character_test_support.h"
 #include "control/ai_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
@@ -354,17 +355,23 @@ TEST_F(AIControllerTest, OffScreenTheAIStaysDormantUntilSeenAndSleepsAgainAfterA
     ASSERT_EQ(ai.MoveAxis(), glm::vec2(0.0f));
   }
   EXPECT_NEAR(soldier.Position().x, spawnedAt.x, 1e-4f);
+  // Nobody sees the figure, so it does not move either.
+  EXPECT_FALSE(soldier.BodyAnimator()->IsEnabled());
+  EXPECT_FALSE(soldier.GetHandsAnimator()->IsEnabled());
 
   CameraAt({0.0f, 0.0f});
   // The render of one frame sees the body, the next physics step wakes the AI.
   ASSERT_EQ(StepUntil([&] { return ai.EnabledControl(); }, 5), 2);
   EXPECT_EQ(ai.InvisibleTimer(), 0.0f);
+  EXPECT_TRUE(soldier.BodyAnimator()->IsEnabled());
+  EXPECT_TRUE(soldier.GetHandsAnimator()->IsEnabled());
 
   CameraAt({100.0f, 0.0f});
   const std::optional<int> asleep = StepUntil([&] { return !ai.EnabledControl(); }, Frames(3.0f));
   ASSERT_TRUE(asleep.has_value());
   EXPECT_NEAR(*asleep, Frames(config_.EnabledTimeOnInvisible) + 2, 1);
   EXPECT_GE(ai.InvisibleTimer(), config_.EnabledTimeOnInvisible);
+  EXPECT_FALSE(soldier.BodyAnimator()->IsEnabled());
 
   // Dormant, its tick no longer runs: the trigger is never pulled.
   for (int frame = 0; frame < Frames(3.0f); ++frame) {
