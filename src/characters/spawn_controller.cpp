@@ -8,6 +8,7 @@
 #include "characters/character.h"
 #include "control/ai_controller.h"
 #include "control/input_controller.h"
+#include "core/c.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -16,16 +17,10 @@
 #include "world/camera_controller.h"
 
 namespace game {
-namespace {
-
-// Written by the character select menu, counted from 1.
-constexpr const char* kCharacterNoKey = "CharacterNo";
-
-}  // namespace
 
 void SpawnController::OnCreate() {
   Battle = &BattleEntity::StartNew();
-  characterNo = engine::Runtime::Current().GetStore().GetInt(kCharacterNoKey, 0) - 1;
+  characterNo = engine::Runtime::Current().GetStore().GetInt(C::CharacterNoKey, 0) - 1;
 }
 
 void SpawnController::OnStart() {

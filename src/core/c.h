@@ -12,6 +12,8 @@ struct C {
   static constexpr const char* LevelCompletedKey = "_Completed";
   static constexpr const char* KeyBoardKey = "KeyBoadrd_";
   static constexpr const char* GamePadKey = "GamePad_";
+  // Written by the character select menu, counted from 1; read straight from the store.
+  static constexpr const char* CharacterNoKey = "CharacterNo";
 
   // Animation parameters.
   static constexpr const char* InAir = "InAir";
