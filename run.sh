@@ -41,8 +41,9 @@ case "${1:-play}" in
   play)
     build build
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-      echo "run.sh: no display found, running a short headless demo"
-      exec build/game --headless --frames 600
+      echo "run.sh: no display found, running a headless demo: the recorded route through the first level"
+      exec build/game --headless --level level1 --input tests/fixtures/routes/level1.json --frames 1800 \
+        --profile-dir "$(mktemp -d)" --screenshot build/demo.png
     fi
     exec build/game
     ;;
