@@ -46,18 +46,7 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(1000)->Arg(10000);
 
-// Proves the counter counts: one allocation a pass.
-void BM_AllocationCounterSelfTest(benchmark::State& state) {
-  const long long before = bench::Allocations();
-  for (auto _ : state) {
-    void* p = std::malloc(64);
-    benchmark::DoNotOptimize(p);
-    std::free(p);
-  }
-  state.counters["allocations_per_pass"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_AllocationCounterSelfTest);
+BENCHMARK(bench::AllocationCounterSelfTest);
 
 }  // namespace
 

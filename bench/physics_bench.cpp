@@ -168,6 +168,7 @@ void BM_PhysicsStepEngineVsBare(benchmark::State& state) {
   state.counters["ratio"] = benchmark::Counter(engineSeconds / bareSeconds);
   state.counters["engine_allocations_per_step"] = benchmark::Counter(static_cast<double>(engineAllocations) / steps);
 }
+BENCHMARK(bench::AllocationCounterSelfTest);
 BENCHMARK(BM_PhysicsStepEngineVsBare)->Arg(10)->Arg(100)->Arg(1000)->Iterations(2500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -110,18 +110,7 @@ void BM_RifleHeldDown(benchmark::State& state) {
 // 0: the trigger released, the same scene standing still, for comparison.
 BENCHMARK(BM_RifleHeldDown)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Proves the counter counts: one allocation a pass.
-void BM_AllocationCounterSelfTest(benchmark::State& state) {
-  const long long before = bench::Allocations();
-  for (auto _ : state) {
-    void* p = std::malloc(64);
-    benchmark::DoNotOptimize(p);
-    std::free(p);
-  }
-  state.counters["allocations_per_pass"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_AllocationCounterSelfTest);
+BENCHMARK(bench::AllocationCounterSelfTest);
 
 }  // namespace
 
