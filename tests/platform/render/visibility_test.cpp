@@ -1,3 +1,6 @@
+#include <functional>
+
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "platform/game_object.h"
@@ -6,6 +9,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -97,6 +101,98 @@ TEST_P(VisibilityTest, VisibleRenderersDrawBySortingLayerThenOrderThenCreation) 
   Step();
   EXPECT_EQ(runtime_->GetRenderSystem().VisibleRenderers(),
             (std::vector<engine::Renderer*>{&background, &firstOfTwo, &secondOfTwo, &second, &foreground}));
+}
+
+// Whatever changes about a renderer or the objects above it while it is off
+// screen, its visibility is exactly "its bounds overlap the view", right at the
+// view's edge too.
+TEST_P(VisibilityTest, VisibilityStaysExactWhenAFarRendererChanges) {
+  // A limb one unit right of its joint, on a root that starts at x 9.5: the
+  // limb covers x 10..11, just right of the view's edge at 8.89.
+  struct Rig {
+    engine::Transform& root;
+    engine::Transform& joint;
+    engine::SpriteRenderer& limb;
+  };
+  const engine::Sprite wide{3000, 100, std::vector<std::uint8_t>(3000 * 100 * 4, 255)};
+  struct Case {
+    const char* change;
+    std::function<void(Rig&)> apply;
+    bool visible;
+  } cases[] = {
+      {"the root comes into view", [](Rig& r) { r.root.SetPosition({-1, 0, 0}); }, true},
+      {"the root stops just outside", [](Rig& r) { r.root.SetPosition({8.394f, 0, 0}); }, false},
+      {"the root stops just inside", [](Rig& r) { r.root.SetPosition({8.384f, 0, 0}); }, true},
+      {"the root turns round", [](Rig& r) { r.root.SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1))); }, true},
+      {"the root is mirrored", [](Rig& r) { r.root.SetLocalScale({-1, 1, 1}); }, true},
+      {"the joint moves", [](Rig& r) { r.joint.SetLocalPosition({-10, 0, 0}); }, true},
+      {"the limb moves", [](Rig& r) { r.limb.GetTransform().SetLocalPosition({-10, 0, 0}); }, true},
+      {"the limb leaves its parent", [](Rig& r) { r.limb.GetTransform().SetParent(nullptr, false); }, true},
+      {"the joint changes parent",
+       [](Rig& r) { r.joint.SetParent(&engine::GameObject::Create("Near").GetTransform(), false); }, true},
+      {"the limb is stretched",
+       [](Rig& r) {
+         r.limb.drawMode = engine::SpriteDrawMode::Sliced;
+         r.limb.size = {30, 1};
+       },
+       true},
+      {"the limb gets a wide sprite", [&wide](Rig& r) { r.limb.sprite = &wide; }, true},
+      {"the limb is disabled as it comes into view",
+       [](Rig& r) {
+         r.limb.SetEnabled(false);
+         r.root.SetPosition({-1, 0, 0});
+       },
+       false},
+      {"the limb is deactivated as it comes into view",
+       [](Rig& r) {
+         r.limb.GetGameObject().SetActive(false);
+         r.root.SetPosition({-1, 0, 0});
+       },
+       false},
+  };
+  const auto exact = [this](const engine::SpriteRenderer& limb) {
+    return limb.IsActiveAndEnabled() && limb.WorldBounds().Overlaps(camera_->ViewBounds());
+  };
+  for (const Case& c : cases) {
+    engine::GameObject& root = engine::GameObject::Create("Root");
+    engine::GameObject& joint = engine::GameObject::Create("Joint", &root.GetTransform());
+    engine::SpriteRenderer& limb = Square({0, 0});
+    limb.GetTransform().SetParent(&joint.GetTransform(), false);
+    limb.GetTransform().SetLocalPosition({1, 0, 0});
+    Rig rig{root.GetTransform(), joint.GetTransform(), limb};
+    for (const float x : {9.5f, 9.6f, 9.5f}) {
+      root.GetTransform().SetPosition({x, 0, 0});
+      Step();
+      ASSERT_FALSE(limb.IsVisible()) << c.change;
+    }
+    c.apply(rig);
+    Step();
+    EXPECT_EQ(limb.IsVisible(), c.visible) << c.change;
+    EXPECT_EQ(limb.IsVisible(), exact(limb)) << c.change;
+    // And out again wherever it went, when the root can take it.
+    root.GetTransform().SetPosition(root.GetTransform().Position() + glm::vec3(40, 0, 0));
+    Step();
+    EXPECT_EQ(limb.IsVisible(), exact(limb)) << c.change << ", then moved away";
+    engine::Transform* top = &limb.GetTransform();
+    while (top->Parent()) top = top->Parent();
+    engine::Destroy(root);
+    if (&top->GetGameObject() != &root) engine::Destroy(top->GetGameObject());
+    Step();
+  }
+}
+
+TEST_P(VisibilityTest, ADestroyedFarRendererIsNeverDrawn) {
+  engine::GameObject& root = engine::GameObject::Create("Root");
+  engine::SpriteRenderer& limb = Square({0, 0});
+  limb.GetTransform().SetParent(&root.GetTransform(), false);
+  for (const float x : {20.0f, 21.0f}) {
+    root.GetTransform().SetPosition({x, 0, 0});
+    Step();
+  }
+  engine::Destroy(limb.GetGameObject());
+  root.GetTransform().SetPosition({0, 0, 0});
+  Step();
+  EXPECT_TRUE(runtime_->GetRenderSystem().VisibleRenderers().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawingAndNot, VisibilityTest, ::testing::Values(false, true),
