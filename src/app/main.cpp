@@ -92,11 +92,6 @@ nlohmann::json PlayerReport() {
           {"reserve", weapon ? nlohmann::json(weapon->CartridgesTotal()) : nlohmann::json(nullptr)}};
 }
 
-nlohmann::json LevelName() {
-  const game::SceneController::LevelPreset* level = game::SceneController::CurrentLevel();
-  return level ? nlohmann::json(level->LevelSceneName()) : nlohmann::json(nullptr);
-}
-
 int EnemiesAlive() {
   const game::BattleEntity* battle = game::BattleEntity::Instance();
   if (!battle) return 0;
@@ -106,16 +101,11 @@ int EnemiesAlive() {
   return alive;
 }
 
-bool IsGameOver() {
-  const game::BattleEntity* battle = game::BattleEntity::Instance();
-  return battle && battle->IsGameOver;
-}
-
 // Which face of the in-game menu is up, if any.
 nlohmann::json MenuShown() {
   const game::InGameMenu* menu = game::InGameMenu::Instance();
   if (!menu || !menu->HolderMenu || !menu->HolderMenu->ActiveInHierarchy()) return nullptr;
-  return IsGameOver() ? "game_over" : "pause";
+  return game::BattleEntity::LevelIsOver() ? "game_over" : "pause";
 }
 
 void PrintReport(engine::Runtime& runtime, long long frames) {
@@ -131,10 +121,10 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   report["sounds"] = runtime.GetAudio().PlayCounts();
   report["player"] = PlayerReport();
   report["enemies_alive"] = EnemiesAlive();
-  report["level"] = LevelName();
   const game::SceneController::LevelPreset* level = game::SceneController::CurrentLevel();
+  report["level"] = level ? nlohmann::json(level->LevelSceneName()) : nlohmann::json(nullptr);
   report["level_completed"] = level && level->LevelIsCompleted();
-  report["game_over"] = IsGameOver();
+  report["game_over"] = game::BattleEntity::LevelIsOver();
   report["menu"] = MenuShown();
   std::printf("%s\n", report.dump().c_str());
   std::fflush(stdout);

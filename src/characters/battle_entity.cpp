@@ -14,7 +14,7 @@ BattleEntity& BattleEntity::StartNew() {
 void BattleEntity::SetControlledCharacter(Character* character) { controlledCharacter_ = character; }
 
 bool BattleEntity::GameInPause() {
-  return IsApproximatelyZero(engine::Time::TimeScale()) || (instance_ && instance_->IsGameOver);
+  return IsApproximatelyZero(engine::Time::TimeScale()) || LevelIsOver();
 }
 
 }  // namespace game

@@ -22,6 +22,8 @@ class BattleEntity {
   // True while the game stands still: at a time scale of (about) 0, or once
   // the current level has ended.
   static bool GameInPause();
+  // The current level has ended (the player died or reached the exit).
+  static bool LevelIsOver() { return instance_ && instance_->IsGameOver; }
 
   Character* ControlledCharacter() const { return controlledCharacter_.Get(); }
   void SetControlledCharacter(Character* character);

@@ -366,8 +366,7 @@ void Character::GroundLeft() {
 }
 
 void Character::PlayStepSound() {
-  const BattleEntity* battle = BattleEntity::Instance();
-  if ((!battle || !battle->IsGameOver) && MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&StepSound);
+  if (!BattleEntity::LevelIsOver() && MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&StepSound);
 }
 
 engine::LayerMask Character::LootMask() const {

@@ -26,11 +26,6 @@ void OnClick(const engine::Ref<engine::Button>& button, InGameMenu* menu, void (
   });
 }
 
-bool IsGameOver() {
-  const BattleEntity* battle = BattleEntity::Instance();
-  return battle && battle->IsGameOver;
-}
-
 }  // namespace
 
 void InGameMenu::AwakeSingleton() {
@@ -87,7 +82,7 @@ void InGameMenu::ShowGameOver(bool endLevelTriggered) {
 
 void InGameMenu::OnContinue() {
   // The end-of-level face has no way back into the level.
-  if (IsGameOver()) return;
+  if (BattleEntity::LevelIsOver()) return;
   engine::Time::SetTimeScale(1.0f);
   if (HolderMenu) HolderMenu->SetActive(false);
 }
