@@ -12,9 +12,11 @@
 #include "control/input_controller.h"
 #include "control/key_binding.h"
 #include "core/b.h"
+#include "core/player_profile.h"
 #include "flow/in_game_menu.h"
 #include "flow/level_settings.h"
 #include "flow/scene_controller.h"
+#include "platform/fields.h"
 #include "platform/input/scripted_input.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
@@ -126,6 +128,8 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   report["level_completed"] = level && level->LevelIsCompleted();
   report["game_over"] = game::BattleEntity::LevelIsOver();
   report["menu"] = MenuShown();
+  const game::InputController* input = game::InputController::Instance();
+  report["input"] = engine::EnumName(input ? input->GetInputType() : game::PlayerProfile::GetInputType());
   std::printf("%s\n", report.dump().c_str());
   std::fflush(stdout);
 }
@@ -166,7 +170,7 @@ int main(int argc, char** argv) {
   runtimeOptions.generatedAssets = std::filesystem::path(argv[0]).parent_path() / "generated";
   runtimeOptions.audioDevice = !options.headless;
   if (!options.headless) {
-    runtimeOptions.backend = engine::SdlWindowBackend::Create(options.fullscreen);
+    runtimeOptions.backend = engine::SdlWindowBackend::Create(options.fullscreen, runtimeOptions.profileFile.parent_path());
     if (!runtimeOptions.backend && !options.frames) options.frames = kFallbackDemoFrames;
   }
   // Only a screenshot needs a picture: drawing every frame in software would
