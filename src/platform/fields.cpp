@@ -24,7 +24,8 @@ void ReadFloats(float* out, int count, const nlohmann::json& value, LoadContext&
   if (!value.is_array() || value.size() != static_cast<std::size_t>(count)) context.Expected(what, value);
   for (int i = 0; i < count; ++i) {
     if (!value[i].is_number()) context.Expected(what, value);
-    out[i] = value[i].get<float>();
+    auto scope = context.Enter(static_cast<std::size_t>(i));
+    out[i] = context.Float(value[i], "a number");
   }
 }
 
@@ -55,7 +56,8 @@ void FieldTraits<Color>::Read(Color& out, const nlohmann::json& value, LoadConte
   float channels[4] = {1, 1, 1, 1};
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (!value[i].is_number()) context.Expected(what, value);
-    channels[i] = value[i].get<float>();
+    auto scope = context.Enter(i);
+    channels[i] = context.Float(value[i], "a colour channel");
   }
   out = {channels[0], channels[1], channels[2], channels[3]};
 }
