@@ -60,7 +60,11 @@ std::filesystem::path DefaultAssets(const char* argv0) {
 std::filesystem::path ProfileFile(const std::string& profileDir) {
   if (!profileDir.empty()) return std::filesystem::path(profileDir) / "profile.json";
   char* pref = SDL_GetPrefPath("sideview", "game");
-  if (!pref) return {};
+  if (!pref) {
+    engine::Log::Error(std::string("no data folder for the player's profile (") + SDL_GetError() +
+                       "); this run keeps it in memory only");
+    return {};
+  }
   std::filesystem::path file = std::filesystem::path(pref) / "profile.json";
   SDL_free(pref);
   return file;

@@ -89,6 +89,20 @@ TEST(GameCommandLineTest, BadArgumentsExitTwoWithOneShortLine) {
   }
 }
 
+TEST(GameCommandLineTest, WithoutADataFolderTheProfileIsKeptInMemoryAndThatIsSaidOnceAtStart) {
+  const test::TempFolder folder("game_cli_no_data");
+  const std::string notAFolder = folder.Write("file", "").string();
+  const std::string environments[] = {"env -u HOME -u XDG_DATA_HOME", "env XDG_DATA_HOME=" + notAFolder,
+                                      "env -u XDG_DATA_HOME HOME=" + notAFolder};
+  for (const std::string& environment : environments) {
+    const GameRun run = RunGame("--headless --assets " + Fixtures() + " --scene persistent --frames 3", environment);
+    EXPECT_EQ(run.status, 0) << environment;
+    EXPECT_THAT(run.err, StartsWith("error: no data folder for the player's profile (")) << environment;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << environment << ": " << run.err;
+    EXPECT_EQ(run.Report()["errors"], 1) << environment;
+  }
+}
+
 TEST(GameCommandLineTest, MissingProjectFileExitsOne) {
   const auto empty = std::filesystem::temp_directory_path() / ("game_cli_empty_" + std::to_string(::getpid()));
   std::filesystem::create_directories(empty);
