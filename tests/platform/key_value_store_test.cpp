@@ -246,6 +246,13 @@ TEST_F(KeyValueStoreTest, CrashBeforeTheRenameLeavesTheOldFile) {
   EXPECT_EQ(FileNamesIn(folder_), std::set<std::string>{"profile.json"});
 }
 
+// How many flushes it takes the store to write its changes, at most `limit`.
+int FlushesUntilWritten(KeyValueStore& store, int limit) {
+  int flushes = 0;
+  for (; store.Dirty() && flushes < limit; ++flushes) store.Flush();
+  return flushes;
+}
+
 TEST_F(KeyValueStoreTest, UnwritableFolderKeepsValuesInMemoryReportsOnceAndRecovers) {
   // Root may write anywhere, so a file standing where the folder should be is
   // the dependable way to make the folder unwritable.
@@ -270,11 +277,7 @@ TEST_F(KeyValueStoreTest, UnwritableFolderKeepsValuesInMemoryReportsOnceAndRecov
 
   // Five failures in a row: the next try comes within 2^5 flushes, not at once.
   fs::remove(blocker);
-  int flushes = 0;
-  while (store.Dirty() && flushes < 100) {
-    store.Flush();
-    ++flushes;
-  }
+  const int flushes = FlushesUntilWritten(store, 100);
   EXPECT_GT(flushes, 1);
   EXPECT_LE(flushes, 32);
   EXPECT_FALSE(store.Dirty());
@@ -292,11 +295,7 @@ TEST_F(KeyValueStoreTest, AFullDiskIsTriedLessAndLessOftenAndNeverMoreThanEveryF
   for (int frame = 0; frame < 2000; ++frame) store.Flush();
   // Ever longer pauses: 1, 3, 7 ... then 255 flushes between tries.
   fs::remove(blocker);
-  int flushes = 0;
-  while (store.Dirty() && flushes < 1000) {
-    store.Flush();
-    ++flushes;
-  }
+  const int flushes = FlushesUntilWritten(store, 1000);
   EXPECT_GT(flushes, 1);
   EXPECT_LE(flushes, KeyValueStore::kMostSkippedFlushes + 1);
   EXPECT_EQ(KeyValueStore(file).GetInt("A"), 1);
