@@ -13,7 +13,9 @@ void ReadFields(void* instance, const std::vector<const FieldInfo*>& fields, con
   for (const auto& [key, fieldValue] : value.items()) {
     if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
     auto scope = context.Enter(key);
-    auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == key; });
+    // A name of its own: lambdas cannot capture structured bindings before clang 16.
+    const std::string& name = key;
+    auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == name; });
     if (field == fields.end()) context.Fail(fmt::format("unknown field \"{}\" of {}", key, typeName));
     (*field)->read(instance, fieldValue, context);
   }

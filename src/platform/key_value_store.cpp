@@ -286,7 +286,7 @@ void KeyValueStore::Load() {
 
 std::string KeyValueStore::Serialize(const Values& values) {
   ProfileJson stored = ProfileJson::object();
-  for (const auto& [key, value] : values) std::visit([&](auto number) { stored[key] = number; }, value);
+  for (const auto& entry : values) std::visit([&](auto number) { stored[entry.first] = number; }, entry.second);
   const ProfileJson document = {{"format", kFormat}, {"values", std::move(stored)}};
   return document.dump(2) + '\n';
 }
