@@ -1,4 +1,6 @@
 // The game's entry point: the command line, the back end, the main loop.
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -7,6 +9,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "app/number_argument.h"
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "control/input_controller.h"
@@ -31,12 +34,14 @@ struct CommandLine {
   bool headless = false;
   std::string scene;
   std::string level;
+  std::string framesText;
   std::optional<long long> frames;
   std::string assets;
   std::string profileDir;
   std::string inputFile;
   std::string screenshot;
   bool fullscreen = false;
+  std::string seedText;
   std::uint64_t seed = 0;
 };
 
@@ -57,7 +62,11 @@ std::filesystem::path DefaultAssets(const char* argv0) {
 std::filesystem::path ProfileFile(const std::string& profileDir) {
   if (!profileDir.empty()) return std::filesystem::path(profileDir) / "profile.json";
   char* pref = SDL_GetPrefPath("sideview", "game");
-  if (!pref) return {};
+  if (!pref) {
+    engine::Log::Error(std::string("no data folder for the player's profile (") + SDL_GetError() +
+                       "); this run keeps it in memory only");
+    return {};
+  }
   std::filesystem::path file = std::filesystem::path(pref) / "profile.json";
   SDL_free(pref);
   return file;
@@ -67,8 +76,9 @@ int SceneIndexOf(const engine::Runtime& runtime, const std::string& scene) {
   if (scene.empty()) return 0;
   const bool isNumber = scene.find_first_not_of("0123456789") == std::string::npos;
   if (isNumber) {
-    const int index = std::stoi(scene);
-    return index < static_cast<int>(runtime.GetProject().ScenePaths().size()) ? index : -1;
+    const int count = static_cast<int>(runtime.GetProject().ScenePaths().size());
+    std::string unused;
+    return app::ParseNumberArgument("--scene", scene, 0, count - 1, unused).value_or(-1);
   }
   return runtime.GetProject().SceneIndex(scene);
 }
@@ -144,11 +154,11 @@ int main(int argc, char** argv) {
       app.add_option("--scene", options.scene, "Start with this scene of the scene list (name or index)");
   app.add_option("--level", options.level, "Boot as the game does, then start this level (its scene name)")
       ->excludes(sceneOption);
-  app.add_option("--frames", options.frames, "Stop after N frames and print one JSON line")->check(CLI::PositiveNumber);
+  app.add_option("--frames", options.framesText, "Stop after N frames and print one JSON line");
   app.add_option("--assets", options.assets, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder");
   app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
-  app.add_option("--seed", options.seed, "Seed of every random number of the run");
+  app.add_option("--seed", options.seedText, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
   bool windowed = false;
   CLI::Option* windowedFlag = app.add_flag("--windowed", windowed, "Start in a window (the default)");
@@ -159,6 +169,15 @@ int main(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "error: %s (see --help)\n", e.what());
+    return kExitArguments;
+  }
+  std::string badNumber;
+  if (!options.framesText.empty())
+    options.frames = app::ParseNumberArgument("--frames", options.framesText, 1LL, LLONG_MAX, badNumber);
+  if (!options.seedText.empty())
+    options.seed = app::ParseNumberArgument("--seed", options.seedText, std::uint64_t{0}, UINT64_MAX, badNumber).value_or(0);
+  if (!badNumber.empty()) {
+    std::fprintf(stderr, "error: %s\n", badNumber.c_str());
     return kExitArguments;
   }
 

@@ -214,7 +214,8 @@ void add_ui_sprites(SpriteList& list) {
         {"fire", fire_symbol},   {"swap", swap_symbol}, {"use", use_symbol},
         {"left", left_symbol},   {"right", right_symbol},
     };
-    for (const auto& [name, symbol] : icons) {
+    for (const auto& [name, symbol_of] : icons) {
+        Shape (*symbol)() = symbol_of;  // lambdas cannot capture structured bindings before clang 16
         list.push_back({std::string("ui_icon_") + name, 64, 64, [symbol](Canvas& c) { draw_icon(c, symbol()); }});
     }
     for (int hero = 0; hero < 3; ++hero) {
