@@ -90,4 +90,37 @@ TEST_F(PadAndTouchCommandLineTest, TheOnScreenButtonsShowInTouchModeOnly) {
   EXPECT_EQ(ArrowPixels(keyboardShot), 0);
 }
 
+// The recorded keyboard route through the first level, played on the pad
+// (sticks and buttons) and on the on-screen buttons alone: the auto-aim does
+// the aiming, through both enemy groups to the exit.
+TEST_F(PadAndTouchCommandLineTest, TheFirstLevelCanBePlayedToItsExitWithThePadAloneAndWithTouchAlone) {
+  struct Case {
+    const char* route;
+    const char* input;
+    int storedType;
+  };
+  for (const Case& c : {Case{"level1_pad", "GamePad", 1}, Case{"level1_touch", "TouchScreen", 2}}) {
+    SCOPED_TRACE(c.route);
+    std::ifstream file(std::string(GAME_FIXTURES_DIR) + "/routes/" + c.route + ".json");
+    const nlohmann::json route = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(route.is_array());
+    for (const nlohmann::json& event : route)
+      for (const auto& [key, value] : event.items()) {
+        if (c.storedType == 2) EXPECT_TRUE(key == "frame" || key == "touches") << event;
+        else EXPECT_TRUE(key == "frame" || key == "axis" || value.get<std::string>().starts_with("JoystickButton")) << event;
+      }
+
+    const auto input = folder_.Write("route.json", route.dump());
+    const test::GameRun run = test::RunGame("--headless --level level1 --profile-dir " + folder_.Path().string() +
+                                            " --input " + input.string() + " --frames 2100");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json report = run.Report();
+    EXPECT_EQ(report["input"], c.input);
+    EXPECT_LE(report["enemies_alive"].get<int>(), 4) << "both groups fought";
+    EXPECT_TRUE(report["level_completed"].get<bool>());
+    EXPECT_FALSE(report["player"]["dead"].get<bool>());
+    EXPECT_EQ(StoredInputType(), c.storedType);
+  }
+}
+
 }  // namespace
