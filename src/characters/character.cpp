@@ -118,7 +118,7 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
       {SecondForearm, description.SecondForearm()}, {SecondForearmOutline, description.SecondForearmOutline()},
   };
   for (const auto& arm : arms)
-    if (arm.renderer) arm.renderer->sprite = arm.picture;
+    if (arm.renderer) arm.renderer->SetSprite(arm.picture);
 }
 
 void Character::OnCreate() { triggeredObjects_.reserve(kReservedTriggeredObjects); }
