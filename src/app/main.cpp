@@ -125,9 +125,9 @@ nlohmann::json FocusedControl() {
   return focused ? nlohmann::json(focused->Name()) : nlohmann::json(nullptr);
 }
 
-// Scenes past the menus get the player's key bindings as a player's run does:
-// the main menu loads them when it is created. It is built and replaced before
-// the first frame, so nothing of it shows.
+// The main menu loads the key bindings when it is created, so a scene past the
+// menus starts as a player reaches it: through the main menu, which is built and
+// replaced before the first frame, so nothing of it shows.
 bool StartThroughMainMenu(engine::Runtime& runtime, int sceneIndex) {
   const game::GameBalance::LevelSettings* levels = game::B::Levels();
   const int menuIndex = levels ? runtime.GetScenes().SceneIndex(levels->MainMenuScene()) : -1;
@@ -135,12 +135,11 @@ bool StartThroughMainMenu(engine::Runtime& runtime, int sceneIndex) {
   return runtime.Start(menuIndex) && runtime.GetScenes().LoadSceneNow(sceneIndex);
 }
 
-// --level: the start menu with what lives across loads, then the main menu,
-// which loads the bindings, then the level as its tile would start it.
+// --level: the start menu, then the main menu, then the level as its tile starts it.
 bool StartLevel(engine::Runtime& runtime, const game::GameBalance::LevelSettings& levels,
                 const game::GameBalance::LevelSettings::LevelPreset& level) {
   const int menuIndex = runtime.GetScenes().SceneIndex(levels.MainMenuScene());
-  if (!runtime.Start(0) || (menuIndex >= 0 && !runtime.GetScenes().LoadSceneNow(menuIndex))) return false;
+  if (!runtime.Start(0) || (menuIndex > 0 && !runtime.GetScenes().LoadSceneNow(menuIndex))) return false;
   level.LoadLevel();
   return true;
 }
