@@ -37,9 +37,14 @@ void BaseWindow::SelectWindow() {
     engine::Log::Error("The window has no MainMenu to switch in", this);
     return;
   }
-  if (engine::GameObject* blocker = menu->Blocker()) blocker->SetActive(true);
-  GetGameObject().SetActive(true);
   BaseWindow* outgoing = menu->CurrentWindow();
+  // One switch at a time, and never to the window on show: keys are not held
+  // back by the blocker, and a second switch would slide the outgoing window
+  // both ways at once.
+  engine::GameObject* blocker = menu->Blocker();
+  if (outgoing == this || (blocker && blocker->ActiveSelf())) return;
+  if (blocker) blocker->SetActive(true);
+  GetGameObject().SetActive(true);
   engine::RectTransform* outgoingRect = outgoing ? outgoing->CurrentRect() : nullptr;
   if (outgoingRect) {
     StartRoutine(MoveWindow(engine::Ref<engine::RectTransform>(outgoingRect), HideWindowPosY,

@@ -134,6 +134,20 @@ TEST_F(MainMenuTest, AWindowAlreadyInPlaceArrivesInTheSameFrameWhileTheOtherStil
   EXPECT_FALSE(menu.SelectLevelWindow()->GetGameObject().ActiveSelf());
 }
 
+TEST_F(MainMenuTest, ASwitchAskedForDuringAnotherOrToTheWindowOnShowIsDropped) {
+  game::MainMenuUI& menu = OpenSettled();
+  menu.SelectLevelWindow()->SelectWindow();
+  EXPECT_FALSE(menu.Blocker()->ActiveSelf());
+  menu.SettingsWindow()->SelectWindow();
+  Step(5);
+  menu.MainButtonsWindow()->SelectWindow();
+  Step(40);
+  EXPECT_EQ(menu.CurrentWindow(), menu.SettingsWindow());
+  EXPECT_TRUE(menu.SettingsWindow()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(menu.MainButtonsWindow()->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(menu.SelectLevelWindow()->GetGameObject().ActiveSelf());
+}
+
 TEST_F(MainMenuTest, TheSlideRunsInRealTimeWhileTheGameIsPaused) {
   game::MainMenuUI& menu = OpenSettled();
   engine::Time::SetTimeScale(0.0f);
