@@ -82,6 +82,20 @@ TEST_F(MainMenuCommandLineTest, ReturnOnTheFocusedTileStartsTheFirstLevel) {
   EXPECT_EQ(report["menu_window"], nullptr);
 }
 
+TEST_F(MainMenuCommandLineTest, ATapOnTheTileStartsItsLevelAndThePadNavigatesLikeTheArrows) {
+  // The first tile stands in the middle of the 1280 x 720 screen, a little above it.
+  const std::string script = R"([{"frame": 45, "touches": [[640, 373]]}, {"frame": 47, "touches": []}])";
+  const test::GameRun run = test::RunGame("--headless --scene 1 --profile-dir " + folder_.Path().string() +
+                                          " --frames 80 --input " + folder_.Write("touch.json", script).string());
+  EXPECT_EQ(run.Report()["level"], "level1") << run.err;
+
+  Keys pad(kSettled);
+  pad.Tap("JoystickButton12").Tap("JoystickButton0").Wait(kSwitch);
+  const nlohmann::json report = Menu(pad, pad.Frame());
+  EXPECT_EQ(report["menu_window"], "MainMenuWindow");
+  EXPECT_EQ(report["focus"], "Continue");
+}
+
 TEST_F(MainMenuCommandLineTest, AfterTheFirstLevelContinueStartsTheSecond) {
   SetProfile({{"level1_Completed", 1}});
   Keys keys(kSettled);
