@@ -30,6 +30,7 @@ void add_prop_sprites(SpriteList& list);
 void add_background_sprites(SpriteList& list);
 void add_ui_sprites(SpriteList& list);
 void add_advert_sprite(SpriteList& list);
+void add_intro_sprites(SpriteList& list);
 
 // Everything, in a fixed order.
 SpriteList sprite_catalogue();

@@ -1,0 +1,26 @@
+#include "menus/panel_focus.h"
+
+#include "core/extensions.h"
+#include "platform/game_object.h"
+#include "platform/type_registry.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/selectable.h"
+
+namespace game {
+
+void PanelFocus::OnUpdate() {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  engine::Selectable* first = FirstSelected.Get();
+  if (!events || !first || !first->GetGameObject().ActiveInHierarchy()) return;
+  const engine::GameObject* focused = events->CurrentSelectedGameObject();
+  if (focused && focused->ActiveInHierarchy()) return;
+  Extensions::SetSelectedObject(first);
+}
+
+void PanelFocus::DescribeFields(engine::Fields<PanelFocus>& f) { f.Add("FirstSelected", &PanelFocus::FirstSelected); }
+
+namespace {
+[[maybe_unused]] const bool registered = engine::RegisterComponent<PanelFocus>("PanelFocus");
+}
+
+}  // namespace game
