@@ -16,6 +16,7 @@
 #include "flow/level_settings.h"
 #include "flow/scene_controller.h"
 #include "platform/input/scripted_input.h"
+#include "platform/json_schema.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
   app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
   app.add_option("--seed", options.seed, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
+  std::string schemaFolder;
+  app.add_option("--schema", schemaFolder, "Write JSON Schemas of the scene, template and settings files here, then stop");
   bool windowed = false;
   CLI::Option* windowedFlag = app.add_flag("--windowed", windowed, "Start in a window (the default)");
   app.add_flag("--fullscreen", options.fullscreen, "Start in desktop fullscreen")->excludes(windowedFlag);
@@ -155,6 +158,12 @@ int main(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "error: %s (see --help)\n", e.what());
+    return kExitArguments;
+  }
+  if (!schemaFolder.empty()) {
+    std::string error;
+    if (engine::JsonSchema::WriteAll(schemaFolder, error)) return kExitOk;
+    std::fprintf(stderr, "error: --schema %s\n", error.c_str());
     return kExitArguments;
   }
 
