@@ -8,7 +8,12 @@
 
 namespace game {
 
-void PanelFocus::OnUpdate() {
+// At once, so that a key pressed in the panel's first frame already has a target.
+void PanelFocus::OnEnable() { ClaimFocusIfLost(); }
+
+void PanelFocus::OnUpdate() { ClaimFocusIfLost(); }
+
+void PanelFocus::ClaimFocusIfLost() {
   engine::EventSystem* events = engine::EventSystem::Current();
   engine::Selectable* first = FirstSelected.Get();
   if (!events || !first || !first->GetGameObject().ActiveInHierarchy()) return;

@@ -23,7 +23,11 @@ class PanelFocus : public engine::Behaviour {
   static void DescribeFields(engine::Fields<PanelFocus>& f);
 
  protected:
+  void OnEnable() override;
   void OnUpdate() override;
+
+ private:
+  void ClaimFocusIfLost();
 };
 
 }  // namespace game
