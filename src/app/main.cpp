@@ -22,6 +22,7 @@
 #include "menus/main_menu_ui.h"
 #include "platform/fields.h"
 #include "platform/input/scripted_input.h"
+#include "platform/json_schema.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
   app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
   app.add_option("--seed", options.seedText, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
+  std::string schemaFolder;
+  app.add_option("--schema", schemaFolder, "Write JSON Schemas of the scene, template and settings files here, then stop");
   bool windowed = false;
   CLI::Option* windowedFlag = app.add_flag("--windowed", windowed, "Start in a window (the default)");
   app.add_flag("--fullscreen", options.fullscreen, "Start in desktop fullscreen")->excludes(windowedFlag);
@@ -216,6 +219,12 @@ int main(int argc, char** argv) {
     options.seed = app::ParseNumberArgument("--seed", options.seedText, std::uint64_t{0}, UINT64_MAX, badNumber).value_or(0);
   if (!badNumber.empty()) {
     std::fprintf(stderr, "error: %s\n", badNumber.c_str());
+    return kExitArguments;
+  }
+  if (!schemaFolder.empty()) {
+    std::string error;
+    if (engine::JsonSchema::WriteAll(schemaFolder, error)) return kExitOk;
+    std::fprintf(stderr, "error: --schema %s\n", error.c_str());
     return kExitArguments;
   }
 
