@@ -1,6 +1,12 @@
 #include "platform/input/gamepads.h"
 
+#include <cmath>
+
 namespace engine {
+
+namespace {
+constexpr float kInUseDeflection = 0.5f;
+}  // namespace
 
 Gamepads::Pad* Gamepads::Find(std::int32_t id) {
   for (Pad& pad : pads_)
@@ -40,7 +46,8 @@ void Gamepads::SetAxis(std::int32_t id, StickAxis axis, float value) {
   Pad* pad = FindOrAdd(id);
   if (!pad) return;
   pad->axes[static_cast<std::size_t>(axis)] = glm::clamp(value, -1.0f, 1.0f);
-  if (value != 0.0f) MarkInUse(id);
+  // A real push, not the drift of a pad lying idle.
+  if (std::fabs(value) > kInUseDeflection) MarkInUse(id);
 }
 
 void Gamepads::MarkInUse(std::int32_t id) {

@@ -231,6 +231,17 @@ TEST_F(SdlInputTest, AControllerUnpluggedMidPressReleasesItsButtons) {
 TEST_F(SdlInputTest, OnlyUnpluggingThePadInUseCountsAsLosingIt) {
   PadButton(SDL_CONTROLLERBUTTONDOWN, 1, SDL_CONTROLLER_BUTTON_A);
   PadButton(SDL_CONTROLLERBUTTONUP, 1, SDL_CONTROLLER_BUTTON_A);
+  PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, 900);  // the drift of a second pad lying idle
+  input_.NewFrame();
+  SDL_Event lost{};
+  lost.type = SDL_CONTROLLERDEVICEREMOVED;
+  lost.cdevice.which = 1;
+  Send(lost);
+  input_.NewFrame();
+  EXPECT_TRUE(input_.PadInUseLost()) << "the drift did not take over";
+
+  PadButton(SDL_CONTROLLERBUTTONDOWN, 1, SDL_CONTROLLER_BUTTON_A);  // plugged in again
+  PadButton(SDL_CONTROLLERBUTTONUP, 1, SDL_CONTROLLER_BUTTON_A);
   PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_B);  // the second pad takes over
   input_.NewFrame();
   SDL_Event removed{};
