@@ -54,6 +54,14 @@ class SdlInputTest : public ::testing::Test {
     e.caxis.value = value;
     Send(e);
   }
+  // The pad goes away; the next frame sees it.
+  void Unplug(SDL_JoystickID pad) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERDEVICEREMOVED;
+    e.cdevice.which = pad;
+    Send(e);
+    input_.NewFrame();
+  }
   void Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
     SDL_Event e{};
     e.type = type;
@@ -233,26 +241,16 @@ TEST_F(SdlInputTest, OnlyUnpluggingThePadInUseCountsAsLosingIt) {
   PadButton(SDL_CONTROLLERBUTTONUP, 1, SDL_CONTROLLER_BUTTON_A);
   PadAxis(2, SDL_CONTROLLER_AXIS_LEFTX, 900);  // the drift of a second pad lying idle
   input_.NewFrame();
-  SDL_Event lost{};
-  lost.type = SDL_CONTROLLERDEVICEREMOVED;
-  lost.cdevice.which = 1;
-  Send(lost);
-  input_.NewFrame();
+  Unplug(1);
   EXPECT_TRUE(input_.PadInUseLost()) << "the drift did not take over";
 
   PadButton(SDL_CONTROLLERBUTTONDOWN, 1, SDL_CONTROLLER_BUTTON_A);  // plugged in again
   PadButton(SDL_CONTROLLERBUTTONUP, 1, SDL_CONTROLLER_BUTTON_A);
   PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_B);  // the second pad takes over
   input_.NewFrame();
-  SDL_Event removed{};
-  removed.type = SDL_CONTROLLERDEVICEREMOVED;
-  removed.cdevice.which = 1;
-  Send(removed);
-  input_.NewFrame();
+  Unplug(1);
   EXPECT_FALSE(input_.PadInUseLost());
-  removed.cdevice.which = 2;
-  Send(removed);
-  input_.NewFrame();
+  Unplug(2);
   EXPECT_TRUE(input_.PadInUseLost());
 }
 
