@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# ./run.sh        build (Release) the game alone and start it; headless demo where there is no display
-# ./run.sh test   build everything and run every test through CTest
+# ./run.sh           build (Release) the game alone and start it; headless demo where there is no display
+# ./run.sh test      build everything and run every test through CTest
+# ./run.sh sanitize  the same under the address and undefined behaviour sanitizers (build-asan/)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,8 +27,10 @@ install_missing_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# configure DIR [CMAKE_OPTIONS...]
 configure() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 }
 
 case "${1:-play}" in
@@ -35,13 +38,19 @@ case "${1:-play}" in
     install_missing_packages "${game_packages[@]}" "${test_packages[@]}"
     extra=()
     [ "${CI:-}" = "true" ] && extra+=(-DGAME_WERROR=ON)
-    configure -DBUILD_TESTING=ON "${extra[@]}"
+    configure build -DBUILD_TESTING=ON "${extra[@]}"
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
+  sanitize)
+    install_missing_packages "${game_packages[@]}" "${test_packages[@]}"
+    configure build-asan -DBUILD_TESTING=ON -DGAME_SANITIZE=address,undefined
+    cmake --build build-asan -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ;;
   play)
     install_missing_packages "${game_packages[@]}"
-    configure -DBUILD_TESTING=OFF
+    configure build -DBUILD_TESTING=OFF
     cmake --build build -j "$jobs" --target game
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       echo "run.sh: no display found, running a headless demo: the recorded route through the first level"
@@ -51,7 +60,7 @@ case "${1:-play}" in
     exec build/game
     ;;
   *)
-    echo "usage: ./run.sh [test]" >&2
+    echo "usage: ./run.sh [test|sanitize]" >&2
     exit 2
     ;;
 esac

@@ -208,8 +208,7 @@ struct FieldTraits<int> : PlainCopy<int> {
 template <>
 struct FieldTraits<float> : PlainCopy<float> {
   static void Read(float& out, const nlohmann::json& value, LoadContext& context) {
-    if (!value.is_number()) context.Expected("a number", value);
-    out = value.get<float>();
+    out = context.Float(value, "a number");
   }
 };
 

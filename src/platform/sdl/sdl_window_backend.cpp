@@ -88,20 +88,20 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
   }
   SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
   SetIcon(window, settings.icon);
-  return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(window, renderer, settings.fullscreen));
+  return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(window, renderer, settings));
 }
 
-SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, std::optional<bool> fullscreen)
+SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings)
     : window_(window),
       renderer_(renderer),
-      fullscreenThisRun_(fullscreen),
+      fullscreenThisRun_(settings.fullscreen),
       lastCounter_(SDL_GetPerformanceCounter()),
       pacer_(RefreshSeconds(window), VsyncClaimed(renderer)) {
   // SDL scales from the logical size to the renderer's output size, which is
   // in real pixels on high-DPI screens, and keeps the aspect with black bars.
   SDL_RenderSetLogicalSize(renderer_, kLogicalScreenSize.x, kLogicalScreenSize.y);
   context_ = std::make_unique<DrawContext>(renderer_);
-  input_.Open();
+  input_.Open(settings.userDataFolder);
   input_.SetScreenSize(kLogicalScreenSize.x, kLogicalScreenSize.y);
 }
 

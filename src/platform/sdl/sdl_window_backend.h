@@ -27,6 +27,8 @@ struct WindowSettings {
   // Desktop fullscreen or a window for this run; unset, the profile's
   // kFullscreenKey decides.
   std::optional<bool> fullscreen;
+  // May hold the player's own pad mappings (gamecontrollerdb.txt).
+  std::filesystem::path userDataFolder;
 };
 
 // A resizable, high-DPI window. The world is drawn at the logical screen size
@@ -51,7 +53,7 @@ class SdlWindowBackend final : public Backend {
   bool SaveScreenshot(const std::filesystem::path& file) override;
 
  private:
-  SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, std::optional<bool> fullscreen);
+  SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings);
   // The window stays hidden until the profile can say how to show it, so a
   // fullscreen player never sees it open as a window first.
   void Show();
