@@ -13,20 +13,24 @@
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "control/input_controller.h"
-#include "control/key_binding.h"
 #include "core/b.h"
 #include "core/player_profile.h"
 #include "flow/in_game_menu.h"
 #include "flow/level_settings.h"
 #include "flow/scene_controller.h"
+#include "menus/base_window.h"
+#include "menus/main_menu_ui.h"
 #include "platform/fields.h"
 #include "platform/input/scripted_input.h"
+#include "platform/json_schema.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_window_backend.h"
 #include "platform/time.h"
+#include "platform/type_registry.h"
+#include "platform/ui/event_system.h"
 
 namespace {
 
@@ -151,6 +155,39 @@ nlohmann::json MenuShown() {
   return game::BattleEntity::LevelIsOver() ? "game_over" : "pause";
 }
 
+// The main menu's window on show, by its class name; null outside the main menu.
+nlohmann::json MenuWindowShown() {
+  const game::MainMenuUI* menu = game::MainMenuUI::Instance();
+  const game::BaseWindow* window = menu ? menu->CurrentWindow() : nullptr;
+  const engine::TypeInfo* type = window ? engine::TypeRegistry::Instance().Of(*window) : nullptr;
+  return type ? nlohmann::json(type->Name()) : nlohmann::json(nullptr);
+}
+
+nlohmann::json FocusedControl() {
+  const engine::EventSystem* events = engine::EventSystem::Current();
+  const engine::GameObject* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+  return focused ? nlohmann::json(focused->Name()) : nlohmann::json(nullptr);
+}
+
+// The main menu loads the key bindings when it is created, so a scene past the
+// menus starts as a player reaches it: through the main menu, which is built and
+// replaced before the first frame, so nothing of it shows.
+bool StartThroughMainMenu(engine::Runtime& runtime, int sceneIndex) {
+  const game::GameBalance::LevelSettings* levels = game::B::Levels();
+  const int menuIndex = levels ? runtime.GetScenes().SceneIndex(levels->MainMenuScene()) : -1;
+  if (sceneIndex == 0 || sceneIndex == menuIndex || menuIndex < 0) return runtime.Start(sceneIndex);
+  return runtime.Start(menuIndex) && runtime.GetScenes().LoadSceneNow(sceneIndex);
+}
+
+// --level: the start menu, then the main menu, then the level as its tile starts it.
+bool StartLevel(engine::Runtime& runtime, const game::GameBalance::LevelSettings& levels,
+                const game::GameBalance::LevelSettings::LevelPreset& level) {
+  const int menuIndex = runtime.GetScenes().SceneIndex(levels.MainMenuScene());
+  if (!runtime.Start(0) || (menuIndex > 0 && !runtime.GetScenes().LoadSceneNow(menuIndex))) return false;
+  level.LoadLevel();
+  return true;
+}
+
 void PrintReport(engine::Runtime& runtime, long long frames) {
   nlohmann::json report;
   report["scenes"] = nlohmann::json::array();
@@ -171,6 +208,8 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   report["menu"] = MenuShown();
   const game::InputController* input = game::InputController::Instance();
   report["input"] = engine::EnumName(input ? input->GetInputType() : game::PlayerProfile::GetInputType());
+  report["menu_window"] = MenuWindowShown();
+  report["focus"] = FocusedControl();
   std::printf("%s\n", report.dump().c_str());
   std::fflush(stdout);
 }
@@ -192,6 +231,8 @@ int main(int argc, char** argv) {
   app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
   app.add_option("--seed", options.seedText, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
+  std::string schemaFolder;
+  app.add_option("--schema", schemaFolder, "Write JSON Schemas of the scene, template and settings files here, then stop");
   CLI::Option* windowedFlag =
       app.add_flag_callback("--windowed", [&] { options.fullscreen = false; }, "Start in a window this time");
   app.add_flag_callback("--fullscreen", [&] { options.fullscreen = true; }, "Start in desktop fullscreen this time")
@@ -211,6 +252,12 @@ int main(int argc, char** argv) {
     options.seed = app::ParseNumberArgument("--seed", options.seedText, std::uint64_t{0}, UINT64_MAX, badNumber).value_or(0);
   if (!badNumber.empty()) {
     std::fprintf(stderr, "error: %s\n", badNumber.c_str());
+    return kExitArguments;
+  }
+  if (!schemaFolder.empty()) {
+    std::string error;
+    if (engine::JsonSchema::WriteAll(schemaFolder, error)) return kExitOk;
+    std::fprintf(stderr, "error: --schema %s\n", error.c_str());
     return kExitArguments;
   }
 
@@ -253,21 +300,17 @@ int main(int argc, char** argv) {
       return kExitArguments;
     }
   }
-  const game::GameBalance::LevelSettings::LevelPreset* level = nullptr;
   if (!options.level.empty()) {
     const game::GameBalance::LevelSettings* levels = game::B::Levels();
     if (!levels) return kExitContent;
-    level = levels->LevelBySceneName(options.level);
+    const game::GameBalance::LevelSettings::LevelPreset* level = levels->LevelBySceneName(options.level);
     if (!level) {
       std::fprintf(stderr, "error: --level %s is not a level of LevelSettings\n", options.level.c_str());
       return kExitArguments;
     }
-  }
-  if (!runtime->Start(sceneIndex)) return kExitContent;
-  if (level) {
-    // What the main menu does before a level tile can be pressed.
-    game::KeyBinding::LoadKeys();
-    level->LoadLevel();
+    if (!StartLevel(*runtime, *levels, *level)) return kExitContent;
+  } else if (!StartThroughMainMenu(*runtime, sceneIndex)) {
+    return kExitContent;
   }
 
   long long frame = 0;
