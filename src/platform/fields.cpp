@@ -13,7 +13,9 @@ void ReadFields(void* instance, const std::vector<const FieldInfo*>& fields, con
   for (const auto& [key, fieldValue] : value.items()) {
     if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
     auto scope = context.Enter(key);
-    auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == key; });
+    // A name of its own: lambdas cannot capture structured bindings before clang 16.
+    const std::string& name = key;
+    auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == name; });
     if (field == fields.end()) context.Fail(fmt::format("unknown field \"{}\" of {}", key, typeName));
     (*field)->read(instance, fieldValue, context);
   }
@@ -24,7 +26,8 @@ void ReadFloats(float* out, int count, const nlohmann::json& value, LoadContext&
   if (!value.is_array() || value.size() != static_cast<std::size_t>(count)) context.Expected(what, value);
   for (int i = 0; i < count; ++i) {
     if (!value[i].is_number()) context.Expected(what, value);
-    out[i] = value[i].get<float>();
+    auto scope = context.Enter(static_cast<std::size_t>(i));
+    out[i] = context.Float(value[i], "a number");
   }
 }
 
@@ -55,7 +58,8 @@ void FieldTraits<Color>::Read(Color& out, const nlohmann::json& value, LoadConte
   float channels[4] = {1, 1, 1, 1};
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (!value[i].is_number()) context.Expected(what, value);
-    channels[i] = value[i].get<float>();
+    auto scope = context.Enter(i);
+    channels[i] = context.Float(value[i], "a colour channel");
   }
   out = {channels[0], channels[1], channels[2], channels[3]};
 }

@@ -286,8 +286,7 @@ struct FieldTraits<int> : PlainJson<int, kIntegerType> {
 template <>
 struct FieldTraits<float> : PlainJson<float, kNumberType> {
   static void Read(float& out, const nlohmann::json& value, LoadContext& context) {
-    if (!value.is_number()) context.Expected("a number", value);
-    out = value.get<float>();
+    out = context.Float(value, "a number");
   }
 };
 

@@ -186,8 +186,10 @@ void EventSystem::Route(const UiInputFrame::Pointer& pointer, glm::vec2 screenSi
   }
   if (pointer.wentDown) {
     state.pressed = Ref<Selectable>(target);
-    SetSelectedGameObject(target ? &target->GetGameObject() : nullptr);
+    // The press first, then the focus: a control that learns of its press in
+    // OnPointerDown is already pressed when it is selected.
     if (target) target->OnPointerDown(MakeEvent(pointer, screenSize, target));
+    SetSelectedGameObject(target ? &target->GetGameObject() : nullptr);
   } else if (pointer.held) {
     if (Selectable* pressed = state.pressed.Get()) pressed->OnDrag(MakeEvent(pointer, screenSize, pressed));
   }
