@@ -110,6 +110,15 @@ TEST_F(MenuManagerTest, ATapOnACharacterCardChoosesIt) {
   EXPECT_EQ(StoredCharacter(), 3);
 }
 
+TEST_F(MenuManagerTest, OnlyTheFirstChoiceCountsWhenTwoArriveBeforeTheSceneChanges) {
+  game::MenuManager& menu = Menu();
+  menu.SelectCharacter3();
+  menu.SelectCharacter1();
+  EXPECT_EQ(StoredCharacter(), 3);
+  Step(3);
+  EXPECT_EQ(LoadedScenes(), std::vector<std::string>({"MainMenu"}));
+}
+
 TEST_F(MenuManagerTest, TheExitButtonEndsTheRun) {
   SkipIntro();
   Tap(KeyCode::DownArrow);
