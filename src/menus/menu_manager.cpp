@@ -67,12 +67,21 @@ void MenuManager::SelectCharacter1() { SelectCharacter(1); }
 void MenuManager::SelectCharacter2() { SelectCharacter(2); }
 void MenuManager::SelectCharacter3() { SelectCharacter(3); }
 
+bool MenuManager::StartLeaving() {
+  if (leaving_) return false;
+  leaving_ = true;
+  return true;
+}
+
 void MenuManager::SelectCharacter(int characterNo) {
+  if (!StartLeaving()) return;
   engine::Runtime::Current().GetStore().SetInt(C::CharacterNoKey, characterNo);
   Scenes().LoadSceneAsync(kNextSceneIndex);
 }
 
-void MenuManager::LoadScene1() { Scenes().LoadSceneAsync(kNextSceneIndex); }
+void MenuManager::LoadScene1() {
+  if (StartLeaving()) Scenes().LoadSceneAsync(kNextSceneIndex);
+}
 
 // Kept so that a button authored for it stays valid.
 void MenuManager::LoadScene2() {}
@@ -81,7 +90,9 @@ void MenuManager::LoadScene3() { LoadFirstLevel(); }
 void MenuManager::LoadScene4() { LoadFirstLevel(); }
 void MenuManager::LoadScene5() { LoadFirstLevel(); }
 
-void MenuManager::LoadFirstLevel() { Scenes().LoadSceneAsync(kFirstLevelScene); }
+void MenuManager::LoadFirstLevel() {
+  if (StartLeaving()) Scenes().LoadSceneAsync(kFirstLevelScene);
+}
 
 void MenuManager::DescribeFields(engine::Fields<MenuManager>& f) {
   f.Add("panel1", &MenuManager::panel1)

@@ -57,8 +57,13 @@ class MenuManager : public engine::Behaviour {
 
  private:
   void SelectCharacter(int characterNo);
+  // Only the first load asked for counts: a double click or a second finger
+  // would load the next scene twice, the second time with another choice.
+  bool StartLeaving();
   void LoadFirstLevel();
   engine::Routine CloseVideoLater();
+
+  bool leaving_ = false;
 };
 
 }  // namespace game

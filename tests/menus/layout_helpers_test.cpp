@@ -12,6 +12,8 @@
 #include "platform/animation/animator_controller.h"
 #include "platform/animation/state_behaviour.h"
 #include "platform/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -63,6 +65,28 @@ TEST_F(LayoutHelpersTest, ResizePositionSizesUiRectanglesAsSharesOfTheScreen) {
     if (c.fullScreen) {
       EXPECT_EQ(element.GetComponent<engine::RectTransform>()->anchoredPosition, glm::vec2(12, 34)) << c.name;
     }
+  }
+}
+
+TEST_F(LayoutHelpersTest, ResizePositionScalesAndPlacesWorldObjectsAsSharesOfTheCameraView) {
+  engine::GameObject::Create("Camera").AddComponent<engine::Camera>().orthographicSize = 5.0f;
+  Step();  // the main camera is chosen when a frame is drawn
+  const float aspect = static_cast<float>(engine::kLogicalScreenSize.x) / static_cast<float>(engine::kLogicalScreenSize.y);
+  for (bool sprite : {false, true}) {
+    engine::GameObject& object = engine::GameObject::Create("World");
+    auto& resize = object.AddComponent<game::ResizePosition>();
+    resize.isNormalTransform = true;
+    resize.isSprite = sprite;
+    resize.doResize = true;
+    resize.doPosition = true;
+    resize.widthPortion = 50.0f;
+    resize.positionInWidth = 25.0f;
+    resize.positionInHeight = -10.0f;
+    Step();
+    const glm::vec3 expectedScale(sprite ? 5.0f : 10.0f * aspect * 0.5f, 10.0f, 0.0f);
+    EXPECT_LT(glm::distance(object.GetTransform().LocalScale(), expectedScale), 1e-4f) << sprite;
+    EXPECT_LT(glm::distance(object.GetTransform().LocalPosition(), glm::vec3(10.0f * aspect * 0.25f, -1.0f, 1.0f)), 1e-4f)
+        << sprite;
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/b.h"
+#include "flow/level_settings.h"
 #include "menus/menu_test_support.h"
 #include "platform/time.h"
 
@@ -84,7 +86,7 @@ TEST_F(MenuManagerTest, EscapeOnTheSecondAndThirdPanelsReturnsToTheFirstAndNever
   EXPECT_EQ(LoadedScenes(), std::vector<std::string>({"StartMenu"}));
 }
 
-TEST_F(MenuManagerTest, ChoosingTheSecondCharacterByKeysStoresTwoAndOpensSceneOne) {
+TEST_F(MenuManagerTest, ChoosingTheSecondCharacterByKeysStoresTwoOpensSceneOneAndTheLevelSpawnsIt) {
   SkipIntro();
   Tap(KeyCode::Return);  // play
   Tap(KeyCode::RightArrow);
@@ -92,6 +94,12 @@ TEST_F(MenuManagerTest, ChoosingTheSecondCharacterByKeysStoresTwoAndOpensSceneOn
   EXPECT_EQ(StoredCharacter(), 2);
   Step(3);
   EXPECT_EQ(LoadedScenes(), std::vector<std::string>({"MainMenu"}));
+
+  game::B::Levels()->LevelBySceneName("level1")->LoadLevel();
+  Step(5);
+  const game::BattleEntity* battle = game::BattleEntity::Instance();
+  ASSERT_TRUE(battle && battle->ControlledCharacter());
+  EXPECT_EQ(battle->ControlledCharacter()->Description()->Name(), "Hero2Description");
 }
 
 TEST_F(MenuManagerTest, ATapOnACharacterCardChoosesIt) {
@@ -100,6 +108,15 @@ TEST_F(MenuManagerTest, ATapOnACharacterCardChoosesIt) {
   ASSERT_TRUE(Menu().panel2->ActiveSelf());
   TouchAt({520, 0});  // the third card
   EXPECT_EQ(StoredCharacter(), 3);
+}
+
+TEST_F(MenuManagerTest, OnlyTheFirstChoiceCountsWhenTwoArriveBeforeTheSceneChanges) {
+  game::MenuManager& menu = Menu();
+  menu.SelectCharacter3();
+  menu.SelectCharacter1();
+  EXPECT_EQ(StoredCharacter(), 3);
+  Step(3);
+  EXPECT_EQ(LoadedScenes(), std::vector<std::string>({"MainMenu"}));
 }
 
 TEST_F(MenuManagerTest, TheExitButtonEndsTheRun) {
