@@ -32,7 +32,13 @@ void SettingsWindow::RestoreVolume(engine::Slider* slider, float storedVolume, v
   });
 }
 
-void SettingsWindow::OnDestroy() {
+void SettingsWindow::OnDestroy() { StopFollowingInputType(); }
+
+// A window that was never shown is removed with its scene without its destroyed
+// hook, so the destructor lets go of the profile's event too.
+SettingsWindow::~SettingsWindow() { StopFollowingInputType(); }
+
+void SettingsWindow::StopFollowingInputType() {
   if (subscribed_) PlayerProfile::OnSetInputType().Unsubscribe(inputTypeSubscription_);
   subscribed_ = false;
 }

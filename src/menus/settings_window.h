@@ -22,6 +22,8 @@ class SettingsWindow : public BaseWindow {
   engine::Ref<engine::Slider> MusicSlider;
   engine::Ref<engine::Button> KeyBindingButton;
 
+  ~SettingsWindow() override;
+
   void Init() override;
 
   static void DescribeFields(engine::Fields<SettingsWindow>& f);
@@ -33,6 +35,7 @@ class SettingsWindow : public BaseWindow {
  private:
   void RestoreVolume(engine::Slider* slider, float storedVolume, void (SettingsWindow::*onChanged)(float));
   void UpdateKeyBindingButtonState(InputType inputType);
+  void StopFollowingInputType();
   void OnKeyBinding();
   void OnSoundValueChanged(float newValue);
   void OnMusicValueChanged(float newValue);

@@ -268,6 +268,16 @@ TEST_F(MainMenuTest, TheKeyBindingButtonFollowsTheInputType) {
   EXPECT_TRUE(button.ActiveSelf());
 }
 
+TEST_F(MainMenuTest, LeavingTheMenuLeavesNoWindowFollowingTheInputType) {
+  const std::size_t before = PlayerProfile::OnSetInputType().Count();
+  Open();
+  Step();
+  ASSERT_TRUE(runtime_->GetScenes().LoadSceneNow(0));
+  // The key binding model follows the input type for the whole run; no window does.
+  EXPECT_EQ(PlayerProfile::OnSetInputType().Count(), before + 1);
+  PlayerProfile::SetInputType(InputType::GamePad);
+}
+
 class KeyBindingWindowTest : public MainMenuTest {
  protected:
   game::KeyBinding& OpenKeys() {

@@ -42,7 +42,9 @@ void stamp_layer(Canvas& c, const Canvas& layer, float offset) {
     const float zoom = static_cast<float>(c.height()) / static_cast<float>(background_layer_height) * 1.05f;
     const float span = static_cast<float>(background_layer_width) * zoom;
     const float top = static_cast<float>(c.height()) - static_cast<float>(background_layer_height) * zoom;
-    for (float x = -offset * zoom; x < static_cast<float>(c.width()); x += span) c.stamp(layer, {x, top}, zoom);
+    // Two pixels to the left, so the filtered edge of the layer stays off the picture.
+    for (float x = -offset * zoom - 2.0f; x < static_cast<float>(c.width()); x += span - 2.0f)
+        c.draw_sprite(layer, {0, 0}, {x, top}, zoom, 0);
 }
 
 void draw_ground(Canvas& c, Colour ground) {
@@ -140,8 +142,10 @@ void add_menu_sprites(SpriteList& list) {
     list.push_back({"ui_focus_frame", 96, 96, draw_focus_frame, {0.5f, 0.5f}, {32, 32, 32, 32}});
     for (const LevelLook& look : level_looks) {
         list.push_back({std::string("ui_level_") + look.name, 384, 216, [&look](Canvas& c) { draw_level_view(c, look); }});
-        list.push_back({std::string("menu_background_") + look.name, 1280, 720,
-                        [&look](Canvas& c) { draw_menu_background(c, look); }});
+        // At the canvas's own resolution, cut into nine equal slices: the
+        // software renderer of headless runs maps one screen-sized quad unevenly.
+        list.push_back({std::string("menu_background_") + look.name, 1920, 1080,
+                        [&look](Canvas& c) { draw_menu_background(c, look); }, {0.5f, 0.5f}, {640, 360, 640, 360}});
     }
 }
 
