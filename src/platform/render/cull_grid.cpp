@@ -11,6 +11,9 @@ namespace {
 // Wider than this, a renderer is cheaper to test every frame than to file in
 // every column it crosses (a parallax layer, the level's ground in one piece).
 constexpr int kMostColumns = 16;
+// Room in each column for the renderers that walk, fly and fall into it in
+// play beyond those filed at load: a column never shrinks.
+constexpr std::size_t kColumnRoom = 64;
 }  // namespace
 
 namespace {
@@ -58,7 +61,11 @@ void CullGrid::File(Renderer& renderer, Span span) {
     wide_.push_back(&renderer);
     return;
   }
-  for (int column = span.first; column <= span.last; ++column) Column(column).push_back(&renderer);
+  for (int column = span.first; column <= span.last; ++column) {
+    std::vector<Renderer*>& list = Column(column);
+    if (list.size() == list.capacity()) list.reserve(std::max(kColumnRoom, 2 * list.size()));
+    list.push_back(&renderer);
+  }
 }
 
 void CullGrid::Unfile(Renderer& renderer, Span span) {
