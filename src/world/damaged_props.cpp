@@ -76,6 +76,7 @@ void DamagedProps::DescribeFields(engine::Fields<DamagedProps>& f) {
       .Add("DestroyDellay", &DamagedProps::DestroyDellay)
       .Add("destroyOnlyBoxCollider", &DamagedProps::destroyOnlyBoxCollider)
       .Add("DestroyedBoxColliders", &DamagedProps::DestroyedBoxColliders)
+      .ShowIf(engine::ShowInInspectorCondition("destroyOnlyBoxCollider"))
       .Add("DamageView", &DamagedProps::DamageView)
       .Add("DamageAnimation", &DamagedProps::DamageAnimation)
       .Add("DamageSpriteView", &DamagedProps::DamageSpriteView)
