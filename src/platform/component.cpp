@@ -25,6 +25,12 @@ void Component::StopAllRoutines() {
   if (created_) Runtime::Current().GetRoutines().StopAllOf(*this);
 }
 
+void Component::WatchPlacement(bool watch) {
+  if (watchesPlacement_ == watch) return;
+  watchesPlacement_ = watch;
+  owner_->placementWatchers_ += watch ? 1 : -1;
+}
+
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

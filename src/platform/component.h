@@ -85,6 +85,13 @@ class Component : public Object {
   // unloaded), after OnDisable. Do not start routines here.
   virtual void OnDestroy() {}
 
+  // For engine components that keep something derived from the world
+  // placement (a renderer's bounds): while watching, PlacementChanged() runs
+  // when the object's world placement changes after it was last read. It may
+  // only take note; the placement is not to be read during the call.
+  void WatchPlacement(bool watch);
+  virtual void PlacementChanged() {}
+
  private:
   friend class GameObject;
   friend class Lifecycle;
@@ -105,6 +112,7 @@ class Component : public Object {
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not since
   bool beingDestroyed_ = false;
   bool destroyRequested_ = false;
+  bool watchesPlacement_ = false;
 };
 
 // A component with an enabled switch; game components derive from it.

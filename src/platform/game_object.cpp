@@ -61,6 +61,11 @@ void GameObject::ParentChanged() {
   transform_->MarkWorldStale();
 }
 
+void GameObject::PlacementChanged() const {
+  for (const auto& component : components_)
+    if (component->watchesPlacement_) component->PlacementChanged();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->ActiveInHierarchy();

@@ -21,6 +21,9 @@ class ClipBinding {
  public:
   // Null: nothing to pose.
   void Bind(const AnimationClip* clip, GameObject& root);
+  // Room for a clip of this many curves, so that entering a state in play
+  // does not allocate.
+  void Reserve(std::size_t curves) { targets_.reserve(curves); }
   // Poses the targets as the clip is at `localTime` seconds.
   void Apply(float localTime) const;
 

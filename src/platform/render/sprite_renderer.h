@@ -22,7 +22,10 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
  public:
   const Sprite* GetSprite() const { return sprite_; }
   // Also what the sprite curves of animation clips set.
-  void SetSprite(const Sprite* sprite) override { sprite_ = sprite; }
+  void SetSprite(const Sprite* sprite) override {
+    if (sprite_ != sprite) BoundsChanged();
+    sprite_ = sprite;
+  }
   const Color& GetColor() const { return color_; }
   // Also what the colour curves of animation clips set.
   void SetColor(const Color& color) override { color_ = color; }
@@ -31,14 +34,21 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
   bool FlipY() const { return flipY_; }
   void SetFlipY(bool flip) { flipY_ = flip; }
   SpriteDrawMode DrawMode() const { return drawMode_; }
-  void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+  void SetDrawMode(SpriteDrawMode mode) {
+    if (drawMode_ != mode) BoundsChanged();
+    drawMode_ = mode;
+  }
   // World units, for Sliced and Tiled.
   glm::vec2 Size() const { return size_; }
-  void SetSize(glm::vec2 size) { size_ = size; }
+  void SetSize(glm::vec2 size) {
+    if (size_ != size) BoundsChanged();
+    size_ = size;
+  }
 
   // The size it is drawn at, before the object's scale.
   glm::vec2 DrawnSize() const;
   Bounds2D WorldBounds() const override;
+  bool BoundsFollowPlacement() const override { return true; }
   void Draw(DrawContext& context) const override;
 
   static void DescribeFields(Fields<SpriteRenderer>& f);
