@@ -17,6 +17,7 @@ void SceneController::SubscribeOnLoaded() {
   currentLevel_ = nullptr;
   currentLevelIndex_ = 0;
   engine::Runtime::Current().GetScenes().sceneLoaded.Subscribe(&SceneController::OnSceneLoaded);
+  engine::Runtime::Current().GetScenes().sceneLoadFailed.Subscribe(&SceneController::OnSceneLoadFailed);
 }
 
 int SceneController::SceneIndexOf(const std::string& path) { return engine::Runtime::Current().GetScenes().SceneIndex(path); }
@@ -97,6 +98,15 @@ void SceneController::ToMainMenuScene() {
   engine::Runtime::Current().GetScenes().LoadScene(mainMenu, engine::LoadSceneMode::Single);
   currentLevel_ = nullptr;
   currentLevelIndex_ = -1;
+}
+
+void SceneController::OnSceneLoadFailed(int index) {
+  // A level whose world or own scene did not come has not started: the
+  // overlay comes down over what is still there.
+  if (index != currentLevelIndex_ && index != MainWorldSceneIndex()) return;
+  currentLevel_ = nullptr;
+  currentLevelIndex_ = -1;
+  if (LoadingScreen::Instance()) LoadingScreen::Hide();
 }
 
 void SceneController::OnSceneLoaded(engine::Scene& loadedScene, engine::LoadSceneMode /*sceneMode*/) {

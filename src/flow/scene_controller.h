@@ -35,6 +35,7 @@ class SceneController {
   static void ToMainMenuScene();
 
   static void OnSceneLoaded(engine::Scene& loadedScene, engine::LoadSceneMode sceneMode);
+  static void OnSceneLoadFailed(int index);
 
  private:
   // Run once at the start of each run: a fresh state and the scene-loaded handler.

@@ -62,7 +62,7 @@ const Asset& Resources::LoadOrThrow(const std::string& path, std::type_index wan
 
   std::unique_ptr<Asset> asset;
   if (auto reader = FileReaders().find(relative.extension().string()); reader != FileReaders().end()) {
-    asset = reader->second(Locate(path), path);
+    asset = reader->second(*this, Locate(path), path);
     CheckType(*asset, wanted, path);
   } else {
     const nlohmann::json json = ReadJsonFile(Locate(path), path);
@@ -74,6 +74,10 @@ const Asset& Resources::LoadOrThrow(const std::string& path, std::type_index wan
   const Asset& result = *asset;
   cache_[path] = std::move(asset);
   return result;
+}
+
+void Resources::ReportOnce(const std::string& message) {
+  if (reported_.insert(message).second) Log::Error(message);
 }
 
 const Asset& Resources::ReadInline(const nlohmann::json& value, LoadContext& context, std::type_index wanted) {

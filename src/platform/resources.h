@@ -39,7 +39,8 @@ class Resources {
   // for their extension (".png"). It gets the located file, which may not
   // exist: a reader may stand in a placeholder for a missing file, or throw
   // LoadError. A second reader for the same extension is refused.
-  using FileReader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file, const std::string& path)>;
+  using FileReader =
+      std::function<std::unique_ptr<Asset>(Resources& resources, const std::filesystem::path& file, const std::string& path)>;
   static bool RegisterFileReader(std::string extension, FileReader reader);
   // JSON assets of a format of their own (animation clips and controllers) are
   // read by the reader registered for the wanted type, in files and inline.
@@ -64,6 +65,10 @@ class Resources {
   // A settings asset written inline inside another file, owned here too.
   const Asset& ReadInline(const nlohmann::json& value, LoadContext& context, std::type_index wanted);
 
+  // An error line for a fault that many assets share (a broken manifest that
+  // every picture of its folder reads), written the first time in the run only.
+  void ReportOnce(const std::string& message);
+
  private:
   const Asset* LoadOrReport(const std::string& path, std::type_index wanted);
   std::unique_ptr<Asset> ReadJson(const nlohmann::json& value, LoadContext& context, std::type_index wanted);
@@ -80,6 +85,7 @@ class Resources {
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
   std::vector<std::unique_ptr<Asset>> inline_;
   std::unordered_set<std::string> loading_;  // to refuse files that include themselves
+  std::unordered_set<std::string> reported_;
 };
 
 }  // namespace engine

@@ -78,6 +78,7 @@ void SceneManager::ApplyPendingLoads() {
   std::vector<Request> requests;
   requests.swap(pending_);
   std::vector<Request> waiting;
+  bool singleRefused = false;
   for (Request& request : requests) {
     if (request.operation && request.built) {
       Activate(std::move(request.built), request.mode);
@@ -85,9 +86,12 @@ void SceneManager::ApplyPendingLoads() {
       request.operation->done_ = true;
       continue;
     }
-    std::unique_ptr<Scene> scene = Build(request.index);
+    if (request.mode == LoadSceneMode::Single) singleRefused = false;
+    std::unique_ptr<Scene> scene = singleRefused ? nullptr : Build(request.index);
     if (!scene) {
+      if (request.mode == LoadSceneMode::Single) singleRefused = true;
       if (request.operation) request.operation->failed_ = request.operation->done_ = true;
+      sceneLoadFailed.Invoke(request.index);
       continue;
     }
     if (request.operation) {

@@ -34,7 +34,9 @@ class SceneLoadOperation {
 // Loads the scenes of the project's scene list, by index or by name or path,
 // replacing the loaded scenes (single) or added to them (additive). Loads take
 // effect at the start of the next frame; a file that fails to load is refused
-// with one error line and the loaded scenes stay as they are.
+// with one error line and the loaded scenes stay as they are. Additive loads
+// asked for after a single load that is refused in the same frame are dropped
+// with it: they were meant to go on top of the scene that did not come.
 class SceneManager {
  public:
   SceneManager(const ProjectSettings& project, Resources& resources, World& world);
@@ -54,6 +56,9 @@ class SceneManager {
   // Raised when a load has taken effect, after the new objects' created and
   // enabled hooks.
   Event<Scene&, LoadSceneMode> sceneLoaded;
+  // Raised with the scene index of each requested load that was refused or
+  // dropped, after its error line.
+  Event<int> sceneLoadFailed;
 
   // The object's root moves to the scene that survives every load.
   void DontDestroyOnLoad(GameObject& object);

@@ -1,6 +1,8 @@
 // The real program booted into the game's levels as a level tile starts them:
 // the enemies fight back, Escape pauses, and a recorded route through each level
 // reaches its exit and is stored as completed.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -47,6 +49,29 @@ TEST_F(LevelCommandLineTest, EachLevelStartsOnTheMainWorldWithItsEnemiesAndNoErr
 
 // Over the crates and onto the step, from where the first patrol is on screen
 // (so awake) and within sight.
+TEST_F(LevelCommandLineTest, ALevelWhoseMainWorldCannotLoadDoesNotStart) {
+  // The shipped content without its MainWorld scene file.
+  const std::filesystem::path assets = folder_.Path() / "assets";
+  const std::filesystem::path shipped = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
+  std::filesystem::create_directories(assets / "scenes");
+  for (const auto& entry : std::filesystem::directory_iterator(shipped))
+    if (entry.path().filename() != "scenes") std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(shipped / "scenes"))
+    if (entry.path().filename() != "MainWorld.json")
+      std::filesystem::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
+
+  const test::GameRun run = test::RunGame("--headless --level level1 --frames 30 --assets " + assets.string() +
+                                          " --profile-dir " + folder_.Path().string());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err.rfind("error: scenes/MainWorld.json: cannot be read", 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  const nlohmann::json report = run.Report();
+  EXPECT_EQ(report["scenes"], nlohmann::json::array({"StartMenu"}));
+  EXPECT_EQ(report["level"], nullptr);
+  EXPECT_EQ(report["player"], nullptr);
+  EXPECT_EQ(report["enemies_alive"], 0);
+}
+
 TEST_F(LevelCommandLineTest, StandingStillInTheLineOfFireCostsHealth) {
   const nlohmann::json report = Play("level1", 480, R"([{"frame": 2, "mouse": [1200, 225], "down": "D"},
       {"frame": 100, "down": "Space"}, {"frame": 102, "up": "Space"}, {"frame": 185, "down": "Space"},

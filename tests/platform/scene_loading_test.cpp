@@ -87,6 +87,26 @@ TEST_F(SceneLoadingTest, SingleLoadsReplaceAdditiveLoadsAddAndBothRaiseTheEvent)
   EXPECT_EQ(Runtime().GetWorld().FindObjectsOfType<TestFields>().size(), 1u);
 }
 
+TEST_F(SceneLoadingTest, AdditiveLoadsMeantForARefusedSingleLoadAreDroppedWithIt) {
+  Scenes().LoadScene("basic");
+  Step();
+  std::vector<int> failed;
+  Scenes().sceneLoadFailed.Subscribe([&](int index) { failed.push_back(index); });
+  engine::LogCapture log;
+  Scenes().LoadScene("not_json");
+  Scenes().LoadScene("second", engine::LoadSceneMode::Additive);
+  Step();
+  EXPECT_THAT(LoadedNames(), ElementsAre("basic"));
+  EXPECT_THAT(failed, ElementsAre(Scenes().SceneIndex("not_json"), Scenes().SceneIndex("second")));
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u) << "the one fault, once";
+  // A single load that comes starts a new chain.
+  Scenes().LoadScene("not_json");
+  Scenes().LoadScene("basic");
+  Scenes().LoadScene("second", engine::LoadSceneMode::Additive);
+  Step();
+  EXPECT_THAT(LoadedNames(), ElementsAre("basic", "second"));
+}
+
 TEST_F(SceneLoadingTest, ObjectsMarkedToSurviveOutliveSingleLoads) {
   ASSERT_TRUE(Scenes().LoadSceneNow(2));
   engine::GameObject* keeper = Find("persistent", "Keeper");

@@ -19,8 +19,11 @@ std::unique_ptr<AudioClip> AudioClip::Read(const std::filesystem::path& file, co
 }
 
 namespace {
+std::unique_ptr<Asset> ReadClip(Resources&, const std::filesystem::path& file, const std::string& path) {
+  return AudioClip::Read(file, path);
+}
 [[maybe_unused]] const bool registered =
-    Resources::RegisterFileReader(".wav", AudioClip::Read) && Resources::RegisterFileReader(".ogg", AudioClip::Read);
+    Resources::RegisterFileReader(".wav", ReadClip) && Resources::RegisterFileReader(".ogg", ReadClip);
 }  // namespace
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "platform/json_file.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
+#include "platform/render/png_chunks.h"
 #include "platform/resources.h"
 
 namespace engine {
@@ -77,42 +79,66 @@ std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file) {
   }
 }
 
-// The entry for `path` in the manifest of the folder the picture came from.
-std::optional<nlohmann::json> ManifestEntry(const std::filesystem::path& file, const std::string& path) {
-  std::filesystem::path root = file;
-  for ([[maybe_unused]] const auto& part : std::filesystem::path(path)) root = root.parent_path();
-  const std::optional<nlohmann::json> manifest = ParseFile(root / "manifest.json");
-  if (!manifest || !manifest->contains("files") || !(*manifest)["files"].is_array()) return std::nullopt;
-  for (const nlohmann::json& entry : (*manifest)["files"]) {
-    const auto entryPath = entry.is_object() ? entry.find("path") : entry.end();
-    if (entryPath != entry.end() && entryPath->is_string() && *entryPath == path) {
-      nlohmann::json described = entry;
-      if (manifest->contains("pixels_per_unit") && !described.contains("pixels_per_unit"))
-        described["pixels_per_unit"] = (*manifest)["pixels_per_unit"];
-      return described;
-    }
-  }
-  return std::nullopt;
+struct BadManifest {
+  std::string message;
+};
+
+// Whether `entry` describes a picture; a manifest entry that is not an object
+// with a path string is a fault of the whole manifest.
+bool Describes(const nlohmann::json& entry, std::size_t index, const std::string& path) {
+  const auto entryPath = entry.is_object() ? entry.find("path") : entry.end();
+  if (!entry.is_object() || entryPath == entry.end() || !entryPath->is_string())
+    throw BadManifest{fmt::format("/files/{}: expected an object with a \"path\" string", index)};
+  return *entryPath == path;
 }
 
-void Describe(Sprite& sprite, const std::filesystem::path& file, const std::string& path) {
+// The entry for `path` in the manifest of the folder the picture came from.
+std::optional<nlohmann::json> ManifestEntry(const std::filesystem::path& manifestFile, const std::string& path) {
+  std::optional<nlohmann::json> manifest;
+  try {
+    manifest = ParseFile(manifestFile);
+  } catch (const BadDescription& bad) {
+    throw BadManifest{bad.message};
+  }
+  if (!manifest) return std::nullopt;
+  if (!manifest->is_object() || !manifest->contains("files") || !(*manifest)["files"].is_array())
+    throw BadManifest{": expected an object with a \"files\" list"};
+  std::optional<nlohmann::json> described;
+  const nlohmann::json& files = (*manifest)["files"];
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (Describes(files[i], i, path) && !described) described = files[i];
+  if (described && manifest->contains("pixels_per_unit") && !described->contains("pixels_per_unit"))
+    (*described)["pixels_per_unit"] = (*manifest)["pixels_per_unit"];
+  return described;
+}
+
+void Describe(Sprite& sprite, const std::filesystem::path& file, const std::string& path, Resources* resources) {
   std::filesystem::path beside = file;
   beside.replace_extension(".json");
   std::string shownName = std::filesystem::path(path).replace_extension(".json").string();
+  std::filesystem::path manifestFile = file;
+  for ([[maybe_unused]] const auto& part : std::filesystem::path(path)) manifestFile = manifestFile.parent_path();
+  manifestFile /= "manifest.json";
   try {
     if (std::optional<nlohmann::json> own = ParseFile(beside)) {
       ApplyDescription(sprite, *own, true);
       return;
     }
     shownName = "manifest.json for " + path;
-    if (std::optional<nlohmann::json> entry = ManifestEntry(file, path)) ApplyDescription(sprite, *entry, false);
+    if (std::optional<nlohmann::json> entry = ManifestEntry(manifestFile, path)) ApplyDescription(sprite, *entry, false);
   } catch (const BadDescription& bad) {
     Log::Error(fmt::format("{}{}", shownName, bad.message));
+  } catch (const BadManifest& bad) {
+    const std::string message = fmt::format("{}{}", manifestFile.string(), bad.message);
+    if (resources) resources->ReportOnce(message);
+    else Log::Error(message);
   }
 }
 
 [[maybe_unused]] const bool registered = Resources::RegisterFileReader(
-    ".png", [](const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Asset> { return Sprite::Read(file, path); });
+    ".png", [](Resources& resources, const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Asset> {
+      return Sprite::Read(file, path, &resources);
+    });
 
 }  // namespace
 
@@ -137,12 +163,18 @@ std::unique_ptr<Sprite> Sprite::Placeholder() {
   return sprite;
 }
 
-std::unique_ptr<Sprite> Sprite::Read(const std::filesystem::path& file, const std::string& path) {
+std::unique_ptr<Sprite> Sprite::Read(const std::filesystem::path& file, const std::string& path, Resources* resources) {
   if (!std::filesystem::exists(file)) {
     Log::Error(fmt::format("{}: picture not found, drawing a placeholder", path));
     return Placeholder();
   }
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (std::string problem = PngStructureProblem(bytes); !problem.empty()) {
+    Log::Error(fmt::format("{}: not a readable PNG ({}), drawing a placeholder", path, problem));
+    return Placeholder();
+  }
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(loaded);
   if (!rgba) {
@@ -157,7 +189,7 @@ std::unique_ptr<Sprite> Sprite::Read(const std::filesystem::path& file, const st
   SDL_UnlockSurface(rgba);
   auto sprite = std::make_unique<Sprite>(rgba->w, rgba->h, std::move(pixels));
   SDL_FreeSurface(rgba);
-  Describe(*sprite, file, path);
+  Describe(*sprite, file, path, resources);
   return sprite;
 }
 

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Resources;
+
 // A picture from a PNG under the content folder (or the generated one), with an
 // optional description beside it: "sprites/crate.png" reads "sprites/crate.json"
 //   {"pixels_per_unit": 100, "pivot": [0.5, 0.5], "border": [left, bottom, right, top]}
@@ -27,7 +29,10 @@ class Sprite final : public Asset {
   Sprite(int width, int height, std::vector<std::uint8_t> pixels);
   static std::unique_ptr<Sprite> Placeholder();
   // Reads `file`; a placeholder (and one error line naming `path`) when it cannot.
-  static std::unique_ptr<Sprite> Read(const std::filesystem::path& file, const std::string& path);
+  // A fault of the folder's manifest is reported through `resources` when given,
+  // once for all the pictures that read it.
+  static std::unique_ptr<Sprite> Read(const std::filesystem::path& file, const std::string& path,
+                                      Resources* resources = nullptr);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -22,7 +22,7 @@ _TTF_Font* FontCache::Get(const std::string& file, int pixelSize) {
   const auto key = std::make_pair(file, pixelSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!font) Log::Error("Font " + file + " cannot be opened: " + TTF_GetError());
+  if (!font && unopenable_.insert(file).second) Log::Error("Font " + file + " cannot be opened: " + TTF_GetError());
   fonts_[key] = font;
   return font;
 }

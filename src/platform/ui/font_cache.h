@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -8,8 +9,9 @@ struct _TTF_Font;
 
 namespace engine {
 
-// Opened fonts by file and pixel size, kept for the run. A font that cannot be
-// opened is reported once and later asks for it get nothing.
+// Opened fonts by file and pixel size, kept for the run. A font file that cannot
+// be opened is reported once, whatever sizes are asked of it, and later asks for
+// it get nothing.
 class FontCache {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -23,6 +25,7 @@ class FontCache {
 
  private:
   std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
+  std::set<std::string> unopenable_;
   bool ready_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,14 @@ TEST_F(SpriteRendererTest, BoundsFollowPivotScaleAndAMirroredParent) {
 class SpriteFileTest : public test::RenderTest {
  protected:
   const engine::Sprite* Load(const std::string& path) { return Runtime().GetResources().LoadPath<engine::Sprite>(path); }
+  // A new run, with nothing loaded or reported yet.
+  void Restart() {
+    runtime_.reset();
+    engine::RuntimeOptions options;
+    options.assets = test::FixtureAssets();
+    options.generatedAssets = generated_;
+    runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+  }
 };
 
 TEST_F(SpriteFileTest, TheDescriptionBesideThePictureSetsUnitsPivotAndBorders) {
@@ -107,6 +116,62 @@ TEST_F(SpriteFileTest, ABrokenDescriptionIsReportedAndThePictureKeepsItsDefaults
     auto sprite = engine::Sprite::Read(generated_ / "sprites/render_red.png", "sprites/render_red.png");
     EXPECT_EQ(log.Messages(engine::LogLevel::Error), std::vector<std::string>{c.error}) << c.json;
     EXPECT_EQ(sprite->Size(), glm::vec2(1, 1)) << c.json;
+  }
+}
+
+TEST_F(SpriteFileTest, ABrokenManifestIsOneLineForAllThePicturesThatReadIt) {
+  const struct {
+    const char* manifest;
+    const char* fault;
+  } cases[] = {
+      {R"({"files": [{"path": 5}]})", R"(/files/0: expected an object with a "path" string)"},
+      {R"({"files": [{"path": "sprites/render_red.png"}, 7]})", R"(/files/1: expected an object with a "path" string)"},
+      {R"({"files": 5})", R"(: expected an object with a "files" list)"},
+      {R"({"files": [)", ": not valid JSON: parse error at line 1, column 12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.manifest);
+    Restart();
+    std::ofstream(generated_ / "manifest.json") << c.manifest;
+    engine::LogCapture log;
+    const engine::Sprite* red = Load("sprites/render_red.png");
+    const engine::Sprite* blue = Load("sprites/render_blue.png");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(red->Size(), glm::vec2(1, 1)) << "the defaults";
+    const auto errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind((generated_ / "manifest.json").string() + c.fault, 0), 0u) << errors[0];
+  }
+}
+
+TEST_F(SpriteFileTest, ADamagedPictureIsOneLineOfOursAndAPlaceholder) {
+  std::ifstream in(generated_ / "sprites/render_red.png", std::ios::binary);
+  const std::string good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string flipped = good;
+  flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x55);
+  const struct {
+    const char* damage;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"cut in a chunk", good.substr(0, good.size() / 2), "(cut short in chunk IDAT at byte "},
+      {"cut after a chunk", good.substr(0, 33), "(cut short: no IEND chunk)"},
+      {"a byte changed", flipped, "(checksum mismatch in chunk IDAT at byte "},
+      {"not a PNG", "GIF89a", "(no PNG signature)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::ofstream(generated_ / "sprites/damaged.png", std::ios::binary | std::ios::trunc) << c.bytes;
+    engine::LogCapture log;
+    testing::internal::CaptureStderr();
+    auto sprite = engine::Sprite::Read(generated_ / "sprites/damaged.png", "sprites/damaged.png");
+    const std::string decoderOutput = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sprite->IsPlaceholder());
+    EXPECT_EQ(decoderOutput.find("libpng"), std::string::npos) << decoderOutput;
+    const auto errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(std::string("sprites/damaged.png: not a readable PNG ") + c.reason, 0), 0u) << errors[0];
   }
 }
 
