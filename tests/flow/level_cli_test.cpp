@@ -66,7 +66,7 @@ TEST_F(LevelCommandLineTest, ALevelWhoseMainWorldCannotLoadDoesNotStart) {
   EXPECT_EQ(run.err.rfind("error: scenes/MainWorld.json: cannot be read", 0), 0u) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   const nlohmann::json report = run.Report();
-  EXPECT_EQ(report["scenes"], nlohmann::json::array({"StartMenu"}));
+  EXPECT_EQ(report["scenes"], nlohmann::json::array({"MainMenu"}));  // the player stays on the main menu
   EXPECT_EQ(report["level"], nullptr);
   EXPECT_EQ(report["player"], nullptr);
   EXPECT_EQ(report["enemies_alive"], 0);
