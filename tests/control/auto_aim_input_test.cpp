@@ -67,7 +67,7 @@ class AutoAimInputTest : public test::GameContentTest {
     object.GetTransform().SetPosition({at.x, at.y, 0.0f});
     auto& prop = object.AddComponent<Prop>();
     prop.picture = &object.AddComponent<engine::SpriteRenderer>();
-    prop.picture->size = {1.0f, 1.0f};
+    prop.picture->SetSize({1.0f, 1.0f});
     prop.AddInDamageableObjects();
     return prop;
   }
