@@ -69,7 +69,8 @@ bool IsFolder(int fd) {
   return folders.count(fd) > 0;
 }
 
-int OpenWatched(const char* path, int flags, mode_t mode, int (*real)(const char*, int, ...)) {
+int OpenWatched(const char* path, int flags, va_list args, int (*real)(const char*, int, ...)) {
+  const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
   if (!Watched(path)) return real(path, flags, mode);
   const bool creating = (flags & O_CREAT) != 0;
   if (creating && Strikes("open")) return -1;
@@ -87,21 +88,21 @@ int OpenWatched(const char* path, int flags, mode_t mode, int (*real)(const char
 extern "C" {
 
 int open(const char* path, int flags, ...) {
+  static auto real = Next<int (*)(const char*, int, ...)>("open");
   va_list args;
   va_start(args, flags);
-  const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+  const int fd = OpenWatched(path, flags, args, real);
   va_end(args);
-  static auto real = Next<int (*)(const char*, int, ...)>("open");
-  return OpenWatched(path, flags, mode, real);
+  return fd;
 }
 
 int open64(const char* path, int flags, ...) {
+  static auto real = Next<int (*)(const char*, int, ...)>("open64");
   va_list args;
   va_start(args, flags);
-  const mode_t mode = (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
+  const int fd = OpenWatched(path, flags, args, real);
   va_end(args);
-  static auto real = Next<int (*)(const char*, int, ...)>("open64");
-  return OpenWatched(path, flags, mode, real);
+  return fd;
 }
 
 ssize_t write(int fd, const void* data, size_t size) {
