@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# ./run.sh        build (Release) and start the game; headless demo where there is no display
-# ./run.sh test      build and run every test through CTest
+# ./run.sh           build (Release) the game alone and start it; headless demo where there is no display
+# ./run.sh test      build everything and run every test through CTest
 # ./run.sh sanitize  the same under the address and undefined behaviour sanitizers (build-asan/)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-          fonts-dejavu-core libbox2d-dev nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
-          googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libvorbis-dev)
+game_packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+               fonts-dejavu-core libbox2d-dev nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
+               zlib1g-dev libvorbis-dev)
+# The test libraries, and the Debian tools that check the desktop files and the package.
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+               desktop-file-utils appstream dpkg-dev file)
 
 install_missing_packages() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -24,27 +27,31 @@ install_missing_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-build() {
+# configure DIR [CMAKE_OPTIONS...]
+configure() {
   local dir=$1; shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
 }
-
-install_missing_packages
 
 case "${1:-play}" in
   test)
+    install_missing_packages "${game_packages[@]}" "${test_packages[@]}"
     extra=()
     [ "${CI:-}" = "true" ] && extra+=(-DGAME_WERROR=ON)
-    build build "${extra[@]}"
+    configure build -DBUILD_TESTING=ON "${extra[@]}"
+    cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
   sanitize)
-    build build-asan -DGAME_SANITIZE=address,undefined
+    install_missing_packages "${game_packages[@]}" "${test_packages[@]}"
+    configure build-asan -DBUILD_TESTING=ON -DGAME_SANITIZE=address,undefined
+    cmake --build build-asan -j "$jobs"
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
   play)
-    build build
+    install_missing_packages "${game_packages[@]}"
+    configure build -DBUILD_TESTING=OFF
+    cmake --build build -j "$jobs" --target game
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
       echo "run.sh: no display found, running a headless demo: the recorded route through the first level"
       exec build/game --headless --level level1 --input tests/fixtures/routes/level1.json --frames 1800 \

@@ -13,18 +13,24 @@
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "control/input_controller.h"
-#include "control/key_binding.h"
 #include "core/b.h"
+#include "core/player_profile.h"
 #include "flow/in_game_menu.h"
 #include "flow/level_settings.h"
 #include "flow/scene_controller.h"
+#include "menus/base_window.h"
+#include "menus/main_menu_ui.h"
+#include "platform/fields.h"
 #include "platform/input/scripted_input.h"
+#include "platform/json_schema.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_window_backend.h"
 #include "platform/time.h"
+#include "platform/type_registry.h"
+#include "platform/ui/event_system.h"
 
 namespace {
 
@@ -38,7 +44,7 @@ struct CommandLine {
   std::string profileDir;
   std::string inputFile;
   std::string screenshot;
-  bool fullscreen = false;
+  std::optional<bool> fullscreen;
   std::string seedText;
   std::uint64_t seed = 0;
 };
@@ -50,24 +56,55 @@ constexpr int kExitArguments = 2;
 // that nothing can stop.
 constexpr long long kFallbackDemoFrames = 600;
 
-std::filesystem::path DefaultAssets(const char* argv0) {
-  // Beside the program (the build links it there), else the working folder.
-  std::filesystem::path beside = std::filesystem::path(argv0).parent_path() / "assets";
-  if (std::filesystem::exists(beside / "project.json")) return beside;
-  return "assets";
+// The folder of the program file itself, symlinks resolved, wherever it was
+// started from: found through PATH, a symlink or a relative path alike.
+std::filesystem::path ProgramFolder() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::filesystem::path folder(base);
+  SDL_free(base);
+  return folder;
 }
 
+// The folder that holds `assets/` (the content) and `generated/` (the pictures
+// and sounds the build makes): the program's own folder in the build tree, the
+// share folder an install puts beside it. The build tree's is named when
+// neither has content, so the error says where it looked.
+std::filesystem::path DataFolder() {
+  const std::filesystem::path program = ProgramFolder();
+  const std::filesystem::path installed = (program / GAME_DATA_FROM_PROGRAM).lexically_normal();
+  for (const std::filesystem::path& folder : {program, installed})
+    if (std::filesystem::exists(folder / "assets" / "project.json")) return folder;
+  return program;
+}
+
+// The user's data folder for this game. A profile kept where earlier versions
+// kept it moves here, so no player loses their progress.
 std::filesystem::path ProfileFile(const std::string& profileDir) {
   if (!profileDir.empty()) return std::filesystem::path(profileDir) / "profile.json";
-  char* pref = SDL_GetPrefPath("sideview", "game");
+  char* pref = SDL_GetPrefPath("", GAME_NAME);
   if (!pref) {
     engine::Log::Error(std::string("no data folder for the player's profile (") + SDL_GetError() +
                        "); this run keeps it in memory only");
     return {};
   }
-  std::filesystem::path file = std::filesystem::path(pref) / "profile.json";
+  // The user's data folder (XDG_DATA_HOME) with this game's folder in it; the
+  // trailing separator goes first.
+  const std::filesystem::path folder = std::filesystem::path(pref).parent_path();
   SDL_free(pref);
+  const std::filesystem::path file = folder / "profile.json";
+  const std::filesystem::path earlier = folder.parent_path() / "sideview" / "game" / "profile.json";
+  std::error_code error;
+  if (!std::filesystem::exists(file) && std::filesystem::exists(earlier)) std::filesystem::rename(earlier, file, error);
+  if (error) engine::Log::Error("Cannot move the profile " + earlier.string() + " to " + file.string() + ": " + error.message());
   return file;
+}
+
+// The window as the desktop knows the game; `fullscreen` unset leaves the
+// choice to the profile.
+engine::WindowSettings GameWindow(const std::filesystem::path& data, std::optional<bool> fullscreen,
+                                  const std::filesystem::path& userDataFolder) {
+  return {GAME_TITLE, GAME_APP_ID, data / "generated" / "icons" / "icon_128.png", fullscreen, userDataFolder};
 }
 
 int SceneIndexOf(const engine::Runtime& runtime, const std::string& scene) {
@@ -118,6 +155,39 @@ nlohmann::json MenuShown() {
   return game::BattleEntity::LevelIsOver() ? "game_over" : "pause";
 }
 
+// The main menu's window on show, by its class name; null outside the main menu.
+nlohmann::json MenuWindowShown() {
+  const game::MainMenuUI* menu = game::MainMenuUI::Instance();
+  const game::BaseWindow* window = menu ? menu->CurrentWindow() : nullptr;
+  const engine::TypeInfo* type = window ? engine::TypeRegistry::Instance().Of(*window) : nullptr;
+  return type ? nlohmann::json(type->Name()) : nlohmann::json(nullptr);
+}
+
+nlohmann::json FocusedControl() {
+  const engine::EventSystem* events = engine::EventSystem::Current();
+  const engine::GameObject* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+  return focused ? nlohmann::json(focused->Name()) : nlohmann::json(nullptr);
+}
+
+// The main menu loads the key bindings when it is created, so a scene past the
+// menus starts as a player reaches it: through the main menu, which is built and
+// replaced before the first frame, so nothing of it shows.
+bool StartThroughMainMenu(engine::Runtime& runtime, int sceneIndex) {
+  const game::GameBalance::LevelSettings* levels = game::B::Levels();
+  const int menuIndex = levels ? runtime.GetScenes().SceneIndex(levels->MainMenuScene()) : -1;
+  if (sceneIndex == 0 || sceneIndex == menuIndex || menuIndex < 0) return runtime.Start(sceneIndex);
+  return runtime.Start(menuIndex) && runtime.GetScenes().LoadSceneNow(sceneIndex);
+}
+
+// --level: the start menu, then the main menu, then the level as its tile starts it.
+bool StartLevel(engine::Runtime& runtime, const game::GameBalance::LevelSettings& levels,
+                const game::GameBalance::LevelSettings::LevelPreset& level) {
+  const int menuIndex = runtime.GetScenes().SceneIndex(levels.MainMenuScene());
+  if (!runtime.Start(0) || (menuIndex > 0 && !runtime.GetScenes().LoadSceneNow(menuIndex))) return false;
+  level.LoadLevel();
+  return true;
+}
+
 void PrintReport(engine::Runtime& runtime, long long frames) {
   nlohmann::json report;
   report["scenes"] = nlohmann::json::array();
@@ -136,6 +206,10 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   report["level_completed"] = level && level->LevelIsCompleted();
   report["game_over"] = game::BattleEntity::LevelIsOver();
   report["menu"] = MenuShown();
+  const game::InputController* input = game::InputController::Instance();
+  report["input"] = engine::EnumName(input ? input->GetInputType() : game::PlayerProfile::GetInputType());
+  report["menu_window"] = MenuWindowShown();
+  report["focus"] = FocusedControl();
   std::printf("%s\n", report.dump().c_str());
   std::fflush(stdout);
 }
@@ -144,7 +218,8 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
 
 int main(int argc, char** argv) {
   CommandLine options;
-  CLI::App app{"A side-view 2D action game."};
+  CLI::App app{GAME_TITLE ": a side-view 2D action game."};
+  app.set_version_flag("--version", GAME_TITLE " " GAME_VERSION, "Print the name and version and exit");
   app.add_flag("--headless", options.headless, "No window and no sound device; frames of exactly 1/60 s");
   CLI::Option* sceneOption =
       app.add_option("--scene", options.scene, "Start with this scene of the scene list (name or index)");
@@ -156,12 +231,15 @@ int main(int argc, char** argv) {
   app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
   app.add_option("--seed", options.seedText, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
-  bool windowed = false;
-  CLI::Option* windowedFlag = app.add_flag("--windowed", windowed, "Start in a window (the default)");
-  app.add_flag("--fullscreen", options.fullscreen, "Start in desktop fullscreen")->excludes(windowedFlag);
+  std::string schemaFolder;
+  app.add_option("--schema", schemaFolder, "Write JSON Schemas of the scene, template and settings files here, then stop");
+  CLI::Option* windowedFlag =
+      app.add_flag_callback("--windowed", [&] { options.fullscreen = false; }, "Start in a window this time");
+  app.add_flag_callback("--fullscreen", [&] { options.fullscreen = true; }, "Start in desktop fullscreen this time")
+      ->excludes(windowedFlag);
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::Success& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "error: %s (see --help)\n", e.what());
@@ -176,16 +254,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: %s\n", badNumber.c_str());
     return kExitArguments;
   }
+  if (!schemaFolder.empty()) {
+    std::string error;
+    if (engine::JsonSchema::WriteAll(schemaFolder, error)) return kExitOk;
+    std::fprintf(stderr, "error: --schema %s\n", error.c_str());
+    return kExitArguments;
+  }
 
+  const std::filesystem::path data = DataFolder();
   engine::RuntimeOptions runtimeOptions;
-  runtimeOptions.assets = options.assets.empty() ? DefaultAssets(argv[0]) : std::filesystem::path(options.assets);
+  runtimeOptions.assets = options.assets.empty() ? data / "assets" : std::filesystem::path(options.assets);
   runtimeOptions.profileFile = ProfileFile(options.profileDir);
   runtimeOptions.seed = options.seed;
-  // The build generates pictures and sounds beside the program.
-  runtimeOptions.generatedAssets = std::filesystem::path(argv[0]).parent_path() / "generated";
+  runtimeOptions.generatedAssets = data / "generated";
   runtimeOptions.audioDevice = !options.headless;
   if (!options.headless) {
-    runtimeOptions.backend = engine::SdlWindowBackend::Create(options.fullscreen);
+    runtimeOptions.backend =
+        engine::SdlWindowBackend::Create(GameWindow(data, options.fullscreen, runtimeOptions.profileFile.parent_path()));
     if (!runtimeOptions.backend && !options.frames) options.frames = kFallbackDemoFrames;
   }
   // Only a screenshot needs a picture: drawing every frame in software would
@@ -215,21 +300,17 @@ int main(int argc, char** argv) {
       return kExitArguments;
     }
   }
-  const game::GameBalance::LevelSettings::LevelPreset* level = nullptr;
   if (!options.level.empty()) {
     const game::GameBalance::LevelSettings* levels = game::B::Levels();
     if (!levels) return kExitContent;
-    level = levels->LevelBySceneName(options.level);
+    const game::GameBalance::LevelSettings::LevelPreset* level = levels->LevelBySceneName(options.level);
     if (!level) {
       std::fprintf(stderr, "error: --level %s is not a level of LevelSettings\n", options.level.c_str());
       return kExitArguments;
     }
-  }
-  if (!runtime->Start(sceneIndex)) return kExitContent;
-  if (level) {
-    // What the main menu does before a level tile can be pressed.
-    game::KeyBinding::LoadKeys();
-    level->LoadLevel();
+    if (!StartLevel(*runtime, *levels, *level)) return kExitContent;
+  } else if (!StartThroughMainMenu(*runtime, sceneIndex)) {
+    return kExitContent;
   }
 
   long long frame = 0;

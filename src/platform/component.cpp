@@ -9,8 +9,6 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-
 bool Component::IsActiveAndEnabled() const { return owner_ && owner_->ActiveInHierarchy() && IsEnabled(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -25,6 +23,12 @@ void Component::StopRoutine(RoutineHandle handle) {
 
 void Component::StopAllRoutines() {
   if (created_) Runtime::Current().GetRoutines().StopAllOf(*this);
+}
+
+void Component::WatchPlacement(bool watch) {
+  if (watchesPlacement_ == watch) return;
+  watchesPlacement_ = watch;
+  owner_->placementWatchers_ += watch ? 1 : -1;
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -31,7 +31,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& GetGameObject() const { return *owner_; }
-  Transform& GetTransform() const;
+  // Kept beside the owner: hooks ask for it far more often than anything else.
+  Transform& GetTransform() const { return *transform_; }
 
   // A plain component counts as always enabled; Behaviour adds the switch.
   virtual bool IsEnabled() const { return true; }
@@ -84,6 +85,13 @@ class Component : public Object {
   // unloaded), after OnDisable. Do not start routines here.
   virtual void OnDestroy() {}
 
+  // For engine components that keep something derived from the world
+  // placement (a renderer's bounds): while watching, PlacementChanged() runs
+  // when the object's world placement changes after it was last read. It may
+  // only take note; the placement is not to be read during the call.
+  void WatchPlacement(bool watch);
+  virtual void PlacementChanged() {}
+
  private:
   friend class GameObject;
   friend class Lifecycle;
@@ -94,6 +102,7 @@ class Component : public Object {
   friend class FrameHooksOf;
 
   GameObject* owner_ = nullptr;  // the owner, which outlives its components
+  Transform* transform_ = nullptr;  // the owner's, which lives as long as the owner
   // The hooks its type overrides; all of them when it was made without its
   // type being known (see MakeComponent).
   std::uint8_t frameHooks_ = FrameHooks::kAll;
@@ -103,6 +112,7 @@ class Component : public Object {
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not since
   bool beingDestroyed_ = false;
   bool destroyRequested_ = false;
+  bool watchesPlacement_ = false;
 };
 
 // A component with an enabled switch; game components derive from it.

@@ -84,3 +84,42 @@ void FieldTraits<LayerMask>::Read(LayerMask& out, const nlohmann::json& value, L
 }
 
 }  // namespace engine
+
+namespace engine {
+
+nlohmann::json ObjectSchema(const std::vector<const FieldInfo*>& fields, const void* defaults) {
+  nlohmann::json properties = nlohmann::json::object();
+  for (const FieldInfo* field : fields) {
+    nlohmann::json schema = field->schema(defaults);
+    if (field->condition)
+      schema["x-showInInspectorCondition"] = {{"PropertyToCheck", field->condition->PropertyToCheck},
+                                              {"ShowIfTrue", field->condition->ShowIfTrue}};
+    properties[field->name] = std::move(schema);
+  }
+  return {{"type", "object"}, {"properties", std::move(properties)}, {"additionalProperties", false}};
+}
+
+nlohmann::json ObjectJson(const std::vector<const FieldInfo*>& fields, const void* instance) {
+  nlohmann::json object = nlohmann::json::object();
+  for (const FieldInfo* field : fields)
+    if (nlohmann::json schema = field->schema(instance); schema.contains("default")) object[field->name] = schema["default"];
+  return object;
+}
+
+nlohmann::json NumberListSchema(int count) {
+  return {{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", count}, {"maxItems", count}};
+}
+
+nlohmann::json FieldTraits<Color>::Schema() {
+  return {{"anyOf",
+           {{{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", 3}, {"maxItems", 4}},
+            {{"type", "string"}, {"pattern", "^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"}}}}};
+}
+
+nlohmann::json FieldTraits<LayerMask>::Schema() {
+  return {{"anyOf",
+           {{{"type", "integer"}, {"minimum", 0}, {"maximum", 4294967295u}},
+            {{"type", "array"}, {"items", {{"type", "string"}}}}}}};
+}
+
+}  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
   auto transform = std::make_unique<Transform>();
   transform->owner_ = this;
+  transform->transform_ = transform.get();
   transform_ = transform.get();
   components_.push_back(std::move(transform));
 }
@@ -60,6 +61,11 @@ void GameObject::ParentChanged() {
   transform_->MarkWorldStale();
 }
 
+void GameObject::PlacementChanged() const {
+  for (const auto& component : components_)
+    if (component->watchesPlacement_) component->PlacementChanged();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
@@ -92,6 +98,7 @@ GameObject* GameObject::FindByPath(std::string_view path) const {
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->transform_ = transform_;
   Component& result = *component;
   components_.push_back(std::move(component));
   if (IsLive() && ActiveInHierarchy()) Lifecycle::ActivateComponent(result);

@@ -92,6 +92,7 @@ class GameObject final : public Object {
   }
 
  private:
+  friend class Component;
   friend class Transform;
   friend class Scene;
   friend class World;
@@ -107,6 +108,8 @@ class GameObject final : public Object {
   // subtree's world placement stale when the parent changed.
   void RefreshActiveInHierarchy();
   void ParentChanged();
+  // Tells the components watching the placement that it changed.
+  void PlacementChanged() const;
 
   Transform* transform_;  // components_[0]
   std::vector<std::unique_ptr<Component>> components_;
@@ -118,6 +121,7 @@ class GameObject final : public Object {
   // Read on every hook call, so kept rather than walked up the parents.
   bool activeInHierarchy_ = true;
   bool beingDestroyed_ = false;
+  int placementWatchers_ = 0;  // components that asked to hear of placement changes
 };
 
 }  // namespace engine

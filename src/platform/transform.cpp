@@ -45,6 +45,7 @@ void Transform::MarkWorldStale() {
   inverseStale_ = true;
   ++worldChangeCount_;
   const GameObject& self = GetGameObject();
+  if (self.placementWatchers_ > 0) self.PlacementChanged();
   for (std::size_t i = 0; i < self.ChildCount(); ++i) self.Child(i).GetTransform().MarkWorldStale();
 }
 

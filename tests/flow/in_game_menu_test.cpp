@@ -16,6 +16,7 @@
 #include "core/player_profile.h"
 #include "flow/flow_test_support.h"
 #include "platform/game_object.h"
+#include "platform/input/input.h"
 #include "platform/input/key_code.h"
 #include "platform/instantiate.h"
 #include "platform/log.h"
@@ -88,6 +89,45 @@ TEST_F(InGameMenuTest, EscapeOpensThePauseWithTimeFrozenAndEscapeAgainResumes) {
   EXPECT_FALSE(BattleEntity::GameInPause());
   Step();
   EXPECT_GT(engine::Time::GameTime(), frozenAt);
+}
+
+// Played with a pad: Start toggles the pause as Escape does, and the pad
+// being unplugged pauses but never resumes. With the keyboard, Start does nothing.
+TEST_F(InGameMenuTest, ThePadsStartTogglesThePauseAndUnpluggingThePadPauses) {
+  InGameMenu& menu = Play('A');
+  engine::GameObject& object = engine::GameObject::Create("InputController");
+  object.SetActive(false);
+  auto& controller = object.AddComponent<game::InputController>();
+  controller.KeyBoardAndMouseInput = &engine::GameObject::Create("Keys").AddComponent<test::FakeInput>();
+  controller.GamePadInput = &engine::GameObject::Create("Pad").AddComponent<test::FakeInput>();
+  object.SetActive(true);
+  engine::Input& input = Runtime().GetInput();
+  auto start = [&] {
+    input.SetPadButton(7, 7, true);
+    Step();
+    input.SetPadButton(7, 7, false);
+    Step();
+  };
+
+  controller.SetController(InputType::KeyboardAndMouse);
+  start();
+  EXPECT_FALSE(menu.HolderMenu->ActiveSelf());
+
+  controller.SetController(InputType::GamePad);
+  start();
+  EXPECT_TRUE(menu.HolderMenu->ActiveSelf());
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  start();
+  EXPECT_FALSE(menu.HolderMenu->ActiveSelf());
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+  input.RemovePad(7);
+  Step();
+  EXPECT_TRUE(menu.HolderMenu->ActiveSelf());
+  input.SetPadButton(8, 0, true);
+  input.RemovePad(8);
+  Step();
+  EXPECT_TRUE(menu.HolderMenu->ActiveSelf()) << "a second loss keeps the pause";
 }
 
 TEST_F(InGameMenuTest, TheContinueButtonResumesThePause) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contact_sheet.h"
+#include "icon.h"
 #include "manifest.h"
 #include "mastering.h"
 #include "music_catalogue.h"
@@ -51,6 +52,7 @@ void AssetGenerator::run() const {
     auto sprite_work = std::async(std::launch::async, [&] { write_sprites(sprites); });
     auto music_work = std::async(std::launch::async, [&] { write_music(music); });
     write_sounds(sounds);
+    write_icons();
     sprite_work.get();
     music_work.get();
     sprites.append(sounds);
@@ -100,6 +102,16 @@ void AssetGenerator::write_music(Manifest& manifest) const {
         const std::string file = song.name + ".wav";
         write_wav(samples, folder / file);
         manifest.add_sound("music/" + file, seconds(samples), true);
+    }
+}
+
+// Not sprites of the game: the desktop and the window take them by size.
+void AssetGenerator::write_icons() const {
+    const std::filesystem::path folder = make_folder(output_ / "icons");
+    for (const int size : icon_sizes) {
+        Canvas canvas(size, size);
+        draw_icon(canvas);
+        write_png(canvas, folder / ("icon_" + std::to_string(size) + ".png"));
     }
 }
 

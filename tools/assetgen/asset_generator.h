@@ -6,7 +6,8 @@ namespace assetgen {
 
 class Manifest;
 
-// Writes every picture, sound and music loop, then manifest.json, under one folder.
+// Writes every picture, sound and music loop, then manifest.json, under one
+// folder, and the game's icon in every size under icons/.
 class AssetGenerator {
 public:
     AssetGenerator(std::filesystem::path output, bool with_contact_sheet);
@@ -17,6 +18,7 @@ private:
     void write_sprites(Manifest& manifest) const;
     void write_sounds(Manifest& manifest) const;
     void write_music(Manifest& manifest) const;
+    void write_icons() const;
 
     std::filesystem::path output_;
     bool with_contact_sheet_;

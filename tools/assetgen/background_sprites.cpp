@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "background_layers.h"
 #include "noise.h"
 #include "random.h"
 #include "sprite_catalogue.h"
@@ -86,6 +87,8 @@ void draw_skyline(Canvas& c, const SkylineStyle& style) {
     }
 }
 
+}  // namespace
+
 void draw_sky(Canvas& c) {
     const Noise haze(0x5ca1, 4);
     const Colour zenith = Colour::hex(0x070b1f);
@@ -118,6 +121,8 @@ void draw_far(Canvas& c) {
     draw_skyline(c, {0xf42, 514, 80, 190, Colour::hex(0x1b2049), 0.08f});
 }
 
+namespace {
+
 // Pines stacked from three triangles.
 Shape pine(Vec2 foot, float size) {
     std::vector<Shape> tiers;
@@ -129,6 +134,8 @@ Shape pine(Vec2 foot, float size) {
     tiers.push_back(rect(Box{foot.x - size * 0.05f, foot.y - size * 0.3f, foot.x + size * 0.05f, foot.y + 4}));
     return union_of(tiers);
 }
+
+}  // namespace
 
 void draw_near(Canvas& c) {
     const Colour body = Colour::hex(0x11162f);
@@ -151,8 +158,6 @@ void draw_near(Canvas& c) {
     }
     draw_hills(c, hills, 380, body, Colour::hex(0x090c1e));
 }
-
-}  // namespace
 
 void add_background_sprites(SpriteList& list) {
     list.push_back({"bg_sky", 1024, 512, draw_sky});

@@ -1,5 +1,7 @@
 #include "platform/animation/animator.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/animation/animation_clip.h"
@@ -49,9 +51,13 @@ bool Animator::Bind() {
   if (!bound_) return false;
   for (const AnimatorParameter& parameter : bound_->Parameters()) values_.push_back(parameter.initial);
   behaviours_.resize(bound_->States().size());
-  for (std::size_t s = 0; s < bound_->States().size(); ++s)
-    for (const StateBehaviourEntry& entry : bound_->States()[s].behaviours)
-      behaviours_[s].push_back(entry.type->Copy(*entry.prototype));
+  std::size_t mostCurves = 0;
+  for (std::size_t s = 0; s < bound_->States().size(); ++s) {
+    const AnimatorState& state = bound_->States()[s];
+    for (const StateBehaviourEntry& entry : state.behaviours) behaviours_[s].push_back(entry.type->Copy(*entry.prototype));
+    if (state.clip) mostCurves = std::max(mostCurves, state.clip->Curves().size());
+  }
+  binding_.Reserve(mostCurves);
   state_ = bound_->DefaultState();
   return true;
 }

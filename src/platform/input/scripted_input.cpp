@@ -90,7 +90,8 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& 
         Fingers fingers;
         for (std::size_t f = 0; f < value.size(); ++f) {
           auto fingerScope = context.Enter(f);
-          fingers.positions.push_back(ReadPoint(value[f], context));
+          if (value[f].is_null()) fingers.positions.emplace_back();
+          else fingers.positions.emplace_back(ReadPoint(value[f], context));
         }
         events.push_back({frame, std::move(fingers)});
       } else {
@@ -117,13 +118,16 @@ void ScriptedInput::Apply(std::int64_t frame, Input& input) {
                events_[next_].action);
 }
 
-void ScriptedInput::SetFingers(const std::vector<glm::vec2>& positions, Input& input) {
-  const std::size_t before = fingers_ ? fingers_->size() : 0;
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    if (i < before) input.TouchMove(ScriptFingerId(i), positions[i]);
-    else input.TouchDown(ScriptFingerId(i), positions[i]);
+void ScriptedInput::SetFingers(const std::vector<std::optional<glm::vec2>>& positions, Input& input) {
+  static const std::vector<std::optional<glm::vec2>> kNone;
+  const auto& before = fingers_ ? *fingers_ : kNone;
+  for (std::size_t i = 0; i < std::max(positions.size(), before.size()); ++i) {
+    const std::optional<glm::vec2> was = i < before.size() ? before[i] : std::nullopt;
+    const std::optional<glm::vec2> now = i < positions.size() ? positions[i] : std::nullopt;
+    if (was && now) input.TouchMove(ScriptFingerId(i), *now);
+    else if (now) input.TouchDown(ScriptFingerId(i), *now);
+    else if (was) input.TouchUp(ScriptFingerId(i), *was);
   }
-  for (std::size_t i = positions.size(); i < before; ++i) input.TouchUp(ScriptFingerId(i), (*fingers_)[i]);
   fingers_ = &positions;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,7 +24,9 @@ class Input;
 //   {"frame": 40, "up": "D"}            key released
 //   {"frame": 12, "mouse": [800, 400]}  pointer at screen pixels, origin bottom left
 //   {"frame": 30, "axis": {"Horizontal": 1}}  axis held at a value until set again
-//   {"frame": 50, "touches": [[100, 900]]}    the fingers on the screen from then on ([] lifts them)
+//   {"frame": 50, "touches": [[100, 900]]}    the fingers on the screen from then on ([] lifts them);
+//                                             each place in the list is one finger, and null lifts
+//                                             that finger alone: [null, [1100, 140]]
 // An entry may combine several of these. Events go through the same paths as a
 // device's, so a script presses keys exactly as a player does.
 class ScriptedInput {
@@ -51,7 +54,7 @@ class ScriptedInput {
     float value;
   };
   struct Fingers {
-    std::vector<glm::vec2> positions;
+    std::vector<std::optional<glm::vec2>> positions;  // by finger; none for a finger that is up
   };
   using Action = std::variant<KeyDown, KeyUp, MouseAt, AxisValue, Fingers>;
   struct Event {
@@ -60,11 +63,11 @@ class ScriptedInput {
   };
 
   explicit ScriptedInput(std::vector<Event> events) : events_(std::move(events)) {}
-  void SetFingers(const std::vector<glm::vec2>& positions, Input& input);
+  void SetFingers(const std::vector<std::optional<glm::vec2>>& positions, Input& input);
 
   std::vector<Event> events_;  // by frame, file order within a frame
   std::size_t next_ = 0;
-  const std::vector<glm::vec2>* fingers_ = nullptr;  // the last touches event applied
+  const std::vector<std::optional<glm::vec2>>* fingers_ = nullptr;  // the last touches event applied
 };
 
 }  // namespace engine

@@ -11,18 +11,27 @@
 namespace engine {
 
 void RenderSystem::Add(Renderer& renderer) {
-  renderer.registryIndex_ = renderers_.size();
-  renderers_.push_back(&renderer);
+  if (renderer.registered_) return;
+  renderer.registered_ = true;
+  if (renderer.BoundsFollowPlacement()) BoundsChanged(renderer);
+  else unfiled_.push_back(&renderer);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
-  const std::size_t index = renderer.registryIndex_;
-  if (index >= renderers_.size() || renderers_[index] != &renderer) return;
-  renderers_[index] = renderers_.back();
-  renderers_[index]->registryIndex_ = index;
-  renderers_.pop_back();
+  if (!renderer.registered_) return;
+  renderer.registered_ = false;
+  grid_.Remove(renderer);
+  if (renderer.cull_.changed) std::erase(changed_, &renderer);
+  renderer.cull_.changed = false;
+  std::erase(unfiled_, &renderer);
   // A renderer disabled after Cull() must not be drawn from a stale list.
   std::erase(visible_, &renderer);
+}
+
+void RenderSystem::BoundsChanged(Renderer& renderer) {
+  if (!renderer.registered_ || renderer.cull_.changed || !renderer.BoundsFollowPlacement()) return;
+  renderer.cull_.changed = true;
+  changed_.push_back(&renderer);
 }
 
 void RenderSystem::Add(Camera& camera) { cameras_.push_back(&camera); }
@@ -52,17 +61,32 @@ void RenderSystem::Cull() {
   for (Camera* camera : cameras_)
     if (!main_ || camera->depth < main_->depth) main_ = camera;
 
+  for (Renderer* renderer : visible_) renderer->visible_ = false;
   visible_.clear();
-  const Bounds2D view = main_ ? main_->ViewBounds() : Bounds2D{};
-  for (Renderer* renderer : renderers_) {
-    renderer->visible_ = main_ && renderer->WorldBounds().Overlaps(view);
-    if (renderer->visible_) visible_.push_back(renderer);
-  }
+  RefreshChangedBounds();
+  if (!main_) return;
+  const Bounds2D view = main_->ViewBounds();
+  grid_.Visit(view, [&](Renderer& renderer) { TestVisibility(renderer, renderer.cull_.bounds, view); });
+  for (Renderer* renderer : unfiled_) TestVisibility(*renderer, renderer->WorldBounds(), view);
   std::sort(visible_.begin(), visible_.end(), [](const Renderer* a, const Renderer* b) {
     if (a->SortingLayerIndex() != b->SortingLayerIndex()) return a->SortingLayerIndex() < b->SortingLayerIndex();
     if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
     return a->Id() < b->Id();
   });
+}
+
+void RenderSystem::RefreshChangedBounds() {
+  for (Renderer* renderer : changed_) {
+    renderer->cull_.changed = false;
+    grid_.Place(*renderer, renderer->WorldBounds());
+  }
+  changed_.clear();
+}
+
+void RenderSystem::TestVisibility(Renderer& renderer, const Bounds2D& bounds, const Bounds2D& view) {
+  if (!bounds.Overlaps(view)) return;
+  renderer.visible_ = true;
+  visible_.push_back(&renderer);
 }
 
 void RenderSystem::Draw(DrawContext& context) {

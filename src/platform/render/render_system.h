@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/render/cull_grid.h"
 #include "platform/ui/ui_renderer.h"
 
 namespace engine {
@@ -15,11 +16,16 @@ class Renderer;
 // picks the main camera, decides every renderer's visibility and sorts the
 // visible ones; a back end with a picture to make then calls Draw(). Culling
 // runs whether or not anything is drawn, so game code sees the same visibility
-// headless and in a window. The lists keep their capacity between frames.
+// headless and in a window. It refreshes the filed bounds of the renderers
+// that reported a change, then tests those filed under the view and those
+// whose bounds move by themselves; everything else keeps its last answer,
+// "not visible". The lists keep their capacity between frames.
 class RenderSystem {
  public:
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
+  // The renderer's bounds are to be refreshed at the next Cull().
+  void BoundsChanged(Renderer& renderer);
   void Add(Camera& camera);
   void Remove(Camera& camera);
   void Add(Canvas& canvas);
@@ -37,7 +43,12 @@ class RenderSystem {
   void CollectCanvases(std::vector<Canvas*>& out) const;
 
  private:
-  std::vector<Renderer*> renderers_;
+  void RefreshChangedBounds();
+  void TestVisibility(Renderer& renderer, const Bounds2D& bounds, const Bounds2D& view);
+
+  CullGrid grid_;
+  std::vector<Renderer*> changed_;   // filed renderers whose bounds are stale
+  std::vector<Renderer*> unfiled_;   // renderers whose bounds move by themselves
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;
   std::vector<Renderer*> visible_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/component.h"
@@ -16,6 +16,9 @@ class DrawContext;
 // renderer is visible when it is enabled, its object is active and its world
 // bounds overlap the main camera's view; the render step decides that every
 // frame, with or without a window, and IsVisible() reports the last decision.
+// A renderer whose bounds follow only its placement and its own settings keeps
+// them filed by place, refreshed when one of those changed, so that a frame
+// looks only at what changed and at what lies under the camera.
 class Renderer : public Behaviour {
  public:
   bool IsVisible() const { return visible_; }
@@ -28,6 +31,10 @@ class Renderer : public Behaviour {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
   virtual Bounds2D WorldBounds() const = 0;
+  // True when WorldBounds() changes only with the world placement and with
+  // what the renderer reports through BoundsChanged(); the others (lines,
+  // trails, particles) are tested every frame.
+  virtual bool BoundsFollowPlacement() const { return false; }
   // Called only for visible renderers, in sorted order.
   virtual void Draw(DrawContext& context) const = 0;
 
@@ -37,9 +44,25 @@ class Renderer : public Behaviour {
   // Derived classes that override these call them first.
   void OnEnable() override;
   void OnDisable() override;
+  // For a renderer whose bounds follow its placement: something of its own
+  // that the bounds depend on changed.
+  void BoundsChanged();
 
  private:
   friend class RenderSystem;
+  friend class CullGrid;
+
+  // Where the render system filed it, and with what bounds.
+  struct CullRecord {
+    Bounds2D bounds;
+    int firstColumn = 0;
+    int lastColumn = -1;
+    bool filed = false;
+    bool changed = false;  // waiting in the render system's list of changes
+    std::uint32_t visitStamp = 0;
+  };
+
+  void PlacementChanged() override { BoundsChanged(); }
 
   void ResolveSortingLayer();
 
@@ -48,7 +71,8 @@ class Renderer : public Behaviour {
   int sortingLayerIndex_ = 0;
   bool sortingLayerResolved_ = false;
   bool visible_ = false;
-  std::size_t registryIndex_ = 0;  // place in RenderSystem's list while enabled
+  bool registered_ = false;  // signed in with the render system
+  CullRecord cull_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_window_backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL_image.h>
 
 #include "platform/log.h"
@@ -10,13 +13,55 @@
 namespace engine {
 
 namespace {
+// Below half the logical size the HUD and menus stop being readable.
+constexpr int kMinimumWidth = kLogicalScreenSize.x / 2;
+constexpr int kMinimumHeight = kLogicalScreenSize.y / 2;
+// When the display does not say.
+constexpr int kAssumedRefreshRate = 60;
+
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
   if (key.repeat) return false;
   return key.keysym.sym == SDLK_F11 || (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT));
 }
+
+// SDL reads the window class when its video subsystem starts, and otherwise
+// takes the program's file name, which differs between the build and an install.
+void SetApplicationId(const std::string& appId) {
+  if (appId.empty()) return;
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
+  if (icon.empty()) return;
+  SDL_Surface* picture = IMG_Load(icon.string().c_str());
+  if (!picture) {
+    Log::Warning("Cannot load the window icon " + icon.string() + ": " + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, picture);
+  SDL_FreeSurface(picture);
+}
+
+double RefreshSeconds(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  const bool known = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+  return 1.0 / (known ? mode.refresh_rate : kAssumedRefreshRate);
+}
+
+double ClockSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool VsyncClaimed(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
 }  // namespace
 
-std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(bool fullscreen) {
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings& settings) {
+  SetApplicationId(settings.appId);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning(std::string("No display (") + SDL_GetError() + "): running headless");
     return nullptr;
@@ -30,9 +75,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(bool fullscreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("Side-view action", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         kLogicalScreenSize.x, kLogicalScreenSize.y, flags);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -42,16 +86,22 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(bool fullscreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(window, renderer));
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+  SetIcon(window, settings.icon);
+  return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(window, renderer, settings));
 }
 
-SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), lastCounter_(SDL_GetPerformanceCounter()) {
+SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings)
+    : window_(window),
+      renderer_(renderer),
+      fullscreenThisRun_(settings.fullscreen),
+      lastCounter_(SDL_GetPerformanceCounter()),
+      pacer_(RefreshSeconds(window), VsyncClaimed(renderer)) {
   // SDL scales from the logical size to the renderer's output size, which is
   // in real pixels on high-DPI screens, and keeps the aspect with black bars.
   SDL_RenderSetLogicalSize(renderer_, kLogicalScreenSize.x, kLogicalScreenSize.y);
   context_ = std::make_unique<DrawContext>(renderer_);
-  input_.Open();
+  input_.Open(settings.userDataFolder);
   input_.SetScreenSize(kLogicalScreenSize.x, kLogicalScreenSize.y);
 }
 
@@ -63,13 +113,27 @@ SdlWindowBackend::~SdlWindowBackend() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlWindowBackend::Show() {
+  shown_ = true;
+  const bool fullscreen =
+      fullscreenThisRun_.value_or(Runtime::Current().GetStore().GetInt(kFullscreenKey, 0) != 0);
+  if (fullscreen) SetFullscreen(true);
+  SDL_ShowWindow(window_);
+}
+
+bool SdlWindowBackend::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+  Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+  return false;
+}
+
 void SdlWindowBackend::ToggleFullscreen() {
-  const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+  const bool fullscreen = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (SetFullscreen(fullscreen)) Runtime::Current().GetStore().SetInt(kFullscreenKey, fullscreen ? 1 : 0);
 }
 
 bool SdlWindowBackend::PumpEvents() {
+  if (!shown_) Show();
   Input& input = Runtime::Current().GetInput();
   bool open = true;
   SDL_Event event;
@@ -92,6 +156,14 @@ float SdlWindowBackend::FrameSeconds() {
 void SdlWindowBackend::Present() {
   Runtime::Current().GetRenderSystem().Draw(*context_);
   SDL_RenderPresent(renderer_);
+  PaceFrame();
+}
+
+void SdlWindowBackend::PaceFrame() {
+  // A minimised window's presents often return at once, vsync or not.
+  const bool hidden = SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+  const double delay = pacer_.DelayAfterPresent(ClockSeconds(), hidden);
+  if (delay > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
 }
 
 bool SdlWindowBackend::SaveScreenshot(const std::filesystem::path& file) {

@@ -98,7 +98,8 @@ TEST_F(ScriptedInputTest, EventsTakeEffectInTheFrameTheyNameAsDeviceEventsWould)
     {"frame": 3, "axis": {"Horizontal": -0.5, "SecondVertical": 1}},
     {"frame": 2, "touches": [[100, 900], [300, 200]]},
     {"frame": 3, "touches": [[110, 890]]},
-    {"frame": 5, "down": "Mouse0"}, {"frame": 5, "up": "Mouse0"}
+    {"frame": 5, "down": "Mouse0"}, {"frame": 5, "up": "Mouse0"},
+    {"frame": 6, "touches": [[10, 10], [20, 20]]}, {"frame": 7, "touches": [null, [25, 20]]}
   ])"));
 
   input.NewFrame();  // 1
@@ -133,6 +134,15 @@ TEST_F(ScriptedInputTest, EventsTakeEffectInTheFrameTheyNameAsDeviceEventsWould)
   EXPECT_TRUE(input.GetKeyDown(KeyCode::Mouse0));
   EXPECT_TRUE(input.GetKeyUp(KeyCode::Mouse0));
   EXPECT_FALSE(input.GetKey(KeyCode::Mouse0));
+
+  // A null lifts its finger alone; the other one keeps its identity.
+  input.NewFrame();  // 6
+  input.NewFrame();  // 7
+  ASSERT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
+  EXPECT_EQ(input.GetTouch(0).position, glm::vec2(10.0f, 10.0f));
+  EXPECT_EQ(input.GetTouch(1).phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(input.GetTouch(1).position, glm::vec2(25.0f, 20.0f));
 }
 
 struct GameRun {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include <glm/gtc/quaternion.hpp>
@@ -30,7 +31,7 @@ class VisibilityTest : public ::testing::TestWithParam<bool> {
   // A one-unit square at `position`.
   engine::SpriteRenderer& Square(glm::vec2 position) {
     auto& renderer = engine::GameObject::Create("Square").AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = &sprite_;
+    renderer.SetSprite(&sprite_);
     renderer.GetTransform().SetPosition({position, 0.0f});
     return renderer;
   }
@@ -132,11 +133,11 @@ TEST_P(VisibilityTest, VisibilityStaysExactWhenAFarRendererChanges) {
        [](Rig& r) { r.joint.SetParent(&engine::GameObject::Create("Near").GetTransform(), false); }, true},
       {"the limb is stretched",
        [](Rig& r) {
-         r.limb.drawMode = engine::SpriteDrawMode::Sliced;
-         r.limb.size = {30, 1};
+         r.limb.SetDrawMode(engine::SpriteDrawMode::Sliced);
+         r.limb.SetSize({30, 1});
        },
        true},
-      {"the limb gets a wide sprite", [&wide](Rig& r) { r.limb.sprite = &wide; }, true},
+      {"the limb gets a wide sprite", [&wide](Rig& r) { r.limb.SetSprite(&wide); }, true},
       {"the limb is disabled as it comes into view",
        [](Rig& r) {
          r.limb.SetEnabled(false);
@@ -178,6 +179,40 @@ TEST_P(VisibilityTest, VisibilityStaysExactWhenAFarRendererChanges) {
     engine::Destroy(root);
     if (&top->GetGameObject() != &root) engine::Destroy(top->GetGameObject());
     Step();
+  }
+}
+
+// Renderers are filed by place in columns; the ones no column suits (wider than
+// many columns, far out, not a number) are still exactly visible or not.
+TEST_P(VisibilityTest, RenderersOfAnyWidthAndPlaceAreExactlyVisible) {
+  struct Case {
+    const char* what;
+    glm::vec2 position;
+    glm::vec2 size;
+    bool visible;
+  } cases[] = {
+      {"wider than the grid files, across the view", {0, 0}, {500, 1}, true},
+      {"wider than the grid files, above the view", {0, 20}, {500, 1}, false},
+      {"across many columns, ending inside the view", {-40, 0}, {80.1f, 1}, true},
+      {"far out", {1e9f, 0}, {1, 1}, false},
+      {"far out and wide enough to reach the view", {-1e9f, 0}, {2.1e9f, 1}, true},
+      {"not a number", {std::nanf(""), 0}, {1, 1}, false},
+  };
+  std::vector<engine::SpriteRenderer*> renderers;
+  for (const Case& c : cases) {
+    engine::SpriteRenderer& renderer = Square(c.position);
+    renderer.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    renderer.SetSize(c.size);
+    renderers.push_back(&renderer);
+  }
+  Step();
+  for (std::size_t i = 0; i < renderers.size(); ++i) EXPECT_EQ(renderers[i]->IsVisible(), cases[i].visible) << cases[i].what;
+  // The camera moving along them keeps each answer exact.
+  for (const float x : {30.0f, -300.0f, 0.0f}) {
+    camera_->GetTransform().SetPosition({x, 0, -10});
+    Step();
+    for (engine::SpriteRenderer* renderer : renderers)
+      EXPECT_EQ(renderer->IsVisible(), renderer->WorldBounds().Overlaps(camera_->ViewBounds())) << renderer->GetTransform().Position().x << " at " << x;
   }
 }
 
