@@ -23,10 +23,13 @@ class LocatingDomParser : public nlohmann::detail::json_sax_dom_parser<nlohmann:
   bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
     std::string what = e.what();
     if (e.id == 406) {
-      const std::string_view read(text_.data(), std::min(position, text_.size()));
-      const auto line = std::count(read.begin(), read.end(), '\n') + 1;
-      const std::size_t lineStart = read.rfind('\n');
-      const std::size_t column = lineStart == std::string_view::npos ? read.size() : read.size() - lineStart - 1;
+      // Where the number starts: the reported place lies somewhere after it.
+      const std::size_t end = std::min(position, text_.size());
+      const std::size_t start = std::min(text_.rfind(token, end), end);
+      const std::string_view before(text_.data(), start);
+      const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+      const std::size_t lineStart = before.rfind('\n');
+      const std::size_t column = (lineStart == std::string_view::npos ? start : start - lineStart - 1) + 1;
       throw LoadError(fmt::format("{}: not valid JSON: line {}, column {}: expected a number within the range of a "
                                   "double, got {}",
                                   displayName_, line, column, token));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tests/fuzz/run.sh SECONDS   builds the libFuzzer targets with clang (build-fuzz/)
-# and runs each for SECONDS, growing its corpus folder; a crash input is kept
-# there as well, so the corpus replay of every build tries it from then on.
+# and runs each for SECONDS, seeded with its corpus folder. The inputs it finds
+# grow build-fuzz/corpus/; a crash input is written into the corpus folder in
+# the tree, so the corpus replay of every build tries it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:?usage: tests/fuzz/run.sh SECONDS}
@@ -10,10 +11,14 @@ for p in clang libclang-rt-14-dev; do
     { [ "$(id -u)" -eq 0 ] || sudo=sudo; ${sudo:-} apt-get install -y -qq "$p"; }
 done
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
-for loader in scene template settings input profile clip controller sprite project; do
+loaders=(scene template settings input profile clip controller sprite project)
+cmake --build build-fuzz -j "$(nproc)" --target "${loaders[@]/#/fuzz_}"
+for loader in "${loaders[@]}"; do
   corpus=tests/fuzz/corpus/$loader
+  found=build-fuzz/corpus/$loader
+  mkdir -p "$found"
   echo "fuzz: $loader for ${seconds}s"
-  build-fuzz/tests/fuzz/fuzz_$loader -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 \
-    -artifact_prefix="$corpus/crash-" "$corpus" 2>&1 | grep -E "^(#[0-9]+ *DONE|==|SUMMARY)" || true
+  build-fuzz/tests/fuzz/fuzz_$loader -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 -timeout=30 \
+    -artifact_prefix="$corpus/crash-" -print_final_stats=1 "$found" "$corpus" 2>&1 |
+    grep -E "^(Done [0-9]+ runs|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)" || true
 done

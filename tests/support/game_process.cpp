@@ -11,18 +11,23 @@
 namespace test {
 
 GameRun RunGame(const std::string& arguments, const std::string& environment) {
+  return RunProgram(GAME_BINARY, arguments, environment);
+}
+
+GameRun RunProgram(const std::string& program, const std::string& arguments, const std::string& environment) {
   static int runs = 0;
   const auto errFile =
       std::filesystem::temp_directory_path() / ("game_run_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
   const std::string command =
-      (environment.empty() ? "" : environment + " ") + GAME_BINARY + " " + arguments + " 2>" + errFile.string();
+      (environment.empty() ? "" : environment + " ") + program + " " + arguments + " 2>" + errFile.string();
   GameRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return {-1, "", "popen failed"};
   std::array<char, 4096> buffer;
   while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
   const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // A run ended by a signal reads as 128 + the signal, as the shell shows it.
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   std::ifstream err(errFile);
   std::stringstream text;
   text << err.rdbuf();

@@ -20,6 +20,8 @@ struct GameRun {
 // Runs the built program with `arguments` (passed through the shell), after
 // `environment` (for example "env -u HOME") when given.
 GameRun RunGame(const std::string& arguments, const std::string& environment = "");
+// The same for another program of the build.
+GameRun RunProgram(const std::string& program, const std::string& arguments, const std::string& environment = "");
 
 // A fresh folder for one test's profile and scripts, removed with the object.
 class TempFolder {

@@ -104,7 +104,7 @@ TEST_F(SpriteFileTest, ABrokenDescriptionIsReportedAndThePictureKeepsItsDefaults
       {R"({"pixels_per_unit": 0})", "sprites/render_red.json/pixels_per_unit: expected a positive number up to 1000000"},
       {R"({"pixels_per_unit": 1e300})", "sprites/render_red.json/pixels_per_unit: expected a positive number up to 1000000"},
       {R"({"pixels_per_unit": 1e400})",
-       "sprites/render_red.json: not valid JSON: line 1, column 25: expected a number within the range of a double, got 1e400"},
+       "sprites/render_red.json: not valid JSON: line 1, column 21: expected a number within the range of a double, got 1e400"},
       {R"({"pivot": [1]})", "sprites/render_red.json/pivot: expected [x, y] of numbers from -1000000 to 1000000"},
       {R"({"pivot": [0.5, -1e39]})", "sprites/render_red.json/pivot: expected [x, y] of numbers from -1000000 to 1000000"},
       {R"({"border": [1, 2, -3, 4]})", "sprites/render_red.json/border/2: expected a number of pixels"},

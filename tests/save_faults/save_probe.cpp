@@ -1,0 +1,36 @@
+// Saves the profile the way the game does, for the save-fault table and the kill
+// test; what the store reports goes to standard error as in the game:
+//   save_probe FILE VALUE   loads FILE, sets "Probe" to VALUE and saves once;
+//                           prints "written" or "kept in memory"
+//   save_probe FILE loop    saves an ever larger "Probe" until it is killed
+//   save_probe FILE check   loads FILE and prints "Probe"; exit 1 when the load complained
+#include <cstdio>
+#include <string>
+
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: save_probe FILE VALUE|loop|check\n");
+    return 2;
+  }
+  const std::string mode = argv[2];
+  engine::KeyValueStore store(argv[1]);
+  if (mode == "check") {
+    std::printf("%d\n", store.GetInt("Probe", -1));
+    return engine::Log::ErrorCount() > 0 ? 1 : 0;
+  }
+  if (mode == "loop") {
+    // Many keys make each write long enough for a kill to land inside it.
+    for (int i = 0; i < 2000; ++i) store.SetInt("Padding" + std::to_string(i), i);
+    for (int value = store.GetInt("Probe", 0) + 1;; ++value) {
+      store.SetInt("Probe", value);
+      store.Flush();
+    }
+  }
+  store.SetInt("Probe", std::stoi(mode));
+  store.Flush();
+  std::printf("%s\n", store.Dirty() ? "kept in memory" : "written");
+  return 0;
+}
