@@ -84,8 +84,8 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
   // Sounds run on real time, so they go on while the game is paused.
   runtime.GetAudio().Update(t.unscaledDeltaTime);
 
-  // 11
-  runtime.GetStore().Flush();
+  // 11: the file is written on the store's own thread, so a save is no hitch.
+  runtime.GetStore().FlushInBackground();
   return !runtime.QuitRequested();
 }
 

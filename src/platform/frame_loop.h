@@ -22,7 +22,7 @@ class Runtime;
 //  9. Deferred destruction of what is due.
 // 10. Visibility of every renderer, then render and present; the sounds'
 //     real-time playback advances.
-// 11. The profile is written when it changed.
+// 11. The profile is written when it changed, on a thread of its own.
 class FrameLoop {
  public:
   // Starts the clock of a new run: time scale 1, everything at 0.

@@ -160,12 +160,14 @@ bool IsStorableKey(const std::string& key) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) { Load(); }
+KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)), writer_(WriteDurably) { Load(); }
 
 KeyValueStore KeyValueStore::InMemory() { return KeyValueStore(fs::path()); }
 
 KeyValueStore::~KeyValueStore() {
-  // The last chance to keep the changes: no back-off.
+  // Quitting waits for the write under way; then the last chance to keep the
+  // changes: no back-off.
+  WaitForWrites();
   if (dirty_ && !file_.empty()) Write();
 }
 
@@ -225,21 +227,48 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Flush() {
-  if (!dirty_) return;
+  WaitForWrites();
+  if (WriteDue()) Write();
+}
+
+void KeyValueStore::FlushInBackground() {
+  TakeBackgroundOutcome(writer_.TakeOutcome());
+  if (writer_.Busy() || !WriteDue()) return;
+  if (serialized_.empty()) serialized_ = Serialize(values_);
+  writer_.Start(file_, serialized_);
+  // Changes made from now on make it dirty again; a failed write does too.
+  dirty_ = false;
+}
+
+void KeyValueStore::WaitForWrites() { TakeBackgroundOutcome(writer_.WaitForOutcome()); }
+
+void KeyValueStore::TakeBackgroundOutcome(std::optional<std::string> error) {
+  if (!error) return;
+  // What was written is lost only if it failed and nothing newer replaced it.
+  if (!error->empty()) dirty_ = true;
+  WriteEnded(*error);
+}
+
+bool KeyValueStore::WriteDue() {
+  if (!dirty_) return false;
   if (file_.empty()) {
     dirty_ = false;
-    return;
+    return false;
   }
   if (flushesToSkip_ > 0) {
     --flushesToSkip_;
-    return;
+    return false;
   }
-  Write();
+  return true;
 }
 
 void KeyValueStore::Write() {
   if (serialized_.empty()) serialized_ = Serialize(values_);
-  const std::string error = WriteDurably(file_, serialized_);
+  WriteEnded(WriteDurably(file_, serialized_));
+  if (failedWrites_ == 0) dirty_ = false;
+}
+
+void KeyValueStore::WriteEnded(const std::string& error) {
   if (!error.empty()) {
     // A failure after a recovery is a new problem and earns its own line.
     if (failedWrites_ == 0)
@@ -250,7 +279,6 @@ void KeyValueStore::Write() {
   }
   failedWrites_ = 0;
   flushesToSkip_ = 0;
-  dirty_ = false;
 }
 
 void KeyValueStore::Load() {

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+
+#include "platform/background_writer.h"
 
 namespace engine {
 
@@ -50,6 +53,14 @@ class KeyValueStore {
   // doubling the number of flushes skipped before the next try (up to
   // kMostSkippedFlushes), so a full disk does not cost a write every frame.
   void Flush();
+  // The same, with the write itself (file, flushes, rename, folder flush, in
+  // that order) on a thread of its own: what the frame loop calls at the end of
+  // a frame, so that a save costs the frame only the making of the text. One
+  // write is under way at a time; changes made meanwhile go with the next.
+  // Flush(), WaitForWrites() and the destructor wait for it.
+  void FlushInBackground();
+  // Waits for the write under way, if any, and takes its outcome.
+  void WaitForWrites();
 
   static constexpr int kMostSkippedFlushes = 255;
 
@@ -68,6 +79,10 @@ class KeyValueStore {
   void Changed();
   void Load();
   void Write();
+  // Whether another try is due, counting a skipped one when it is not.
+  bool WriteDue();
+  void WriteEnded(const std::string& error);
+  void TakeBackgroundOutcome(std::optional<std::string> error);
 
   std::filesystem::path file_;  // empty for a store in memory only
   Values values_;
@@ -77,6 +92,7 @@ class KeyValueStore {
   std::string serialized_;
   int failedWrites_ = 0;
   int flushesToSkip_ = 0;
+  BackgroundWriter writer_;
 };
 
 }  // namespace engine

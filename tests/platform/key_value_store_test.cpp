@@ -350,3 +350,60 @@ TEST_F(KeyValueStoreTest, RefusedValuesLeaveTheProfileIntact) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the frame loop does at the end of each frame, with the frame's wait for
+// the writer's thread made explicit so that the test knows when it ended.
+void FrameEndFlush(KeyValueStore& store) {
+  store.FlushInBackground();
+  store.WaitForWrites();
+}
+
+TEST_F(KeyValueStoreTest, ABackgroundSaveReachesTheFileWholeAndQuittingWaitsForIt) {
+  {
+    KeyValueStore store(Profile());
+    store.SetInt("Level", 1);
+    FrameEndFlush(store);
+    EXPECT_FALSE(store.Dirty());
+    EXPECT_EQ(KeyValueStore(Profile()).GetInt("Level"), 1);
+
+    // Changes made while a write is under way go with the next one.
+    store.SetInt("Level", 2);
+    store.FlushInBackground();
+    store.SetInt("Level", 3);
+    store.FlushInBackground();
+    store.SetFloat("Volume", 0.5f);
+    store.FlushInBackground();
+    // Destroyed without waiting: quitting finishes the write and the rest.
+  }
+  const KeyValueStore reader(Profile());
+  EXPECT_EQ(reader.GetInt("Level"), 3);
+  EXPECT_EQ(reader.GetFloat("Volume"), 0.5f);
+  EXPECT_EQ(FileNamesIn(folder_), std::set<std::string>{"profile.json"}) << "no temporary file is left behind";
+}
+
+TEST_F(KeyValueStoreTest, AFailedBackgroundSaveIsReportedOnceAndRetriedUntilItSucceeds) {
+  const fs::path blocker = folder_ / "profiles";
+  WriteText(blocker, "not a folder");
+  const fs::path file = blocker / "profile.json";
+  LogCapture log;
+  KeyValueStore store(file);
+  for (int frame = 0; frame < 5; ++frame) {
+    store.SetInt("Frame", frame);
+    FrameEndFlush(store);
+  }
+  EXPECT_TRUE(store.Dirty()) << "a failed write leaves the changes to be written";
+  ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(EndsWith(log.Messages(LogLevel::Error)[0], "); keeping changes in memory and retrying"));
+
+  fs::remove(blocker);
+  int frames = 0;
+  for (; store.Dirty() && frames < 100; ++frames) FrameEndFlush(store);
+  EXPECT_GT(frames, 1) << "the retries back off as the frame's own flushes do";
+  EXPECT_LE(frames, 32);
+  EXPECT_EQ(KeyValueStore(file).GetInt("Frame"), 4);
+  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+// Writes one file at a time on a thread of its own, so that the flushes a
+// durable write needs cost the frame nothing. The thread starts with the first
+// write; destroying the writer waits for the write under way.
+class BackgroundWriter {
+ public:
+  // Writes `text` to `file`, returning why it failed or an empty string.
+  using Write = std::function<std::string(const std::filesystem::path& file, const std::string& text)>;
+
+  explicit BackgroundWriter(Write write);
+  ~BackgroundWriter();
+  BackgroundWriter(const BackgroundWriter&) = delete;
+  BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+  // Hands over a write; only while !Busy().
+  void Start(const std::filesystem::path& file, const std::string& text);
+  // True from Start() until the outcome of that write is taken.
+  bool Busy() const { return busy_; }
+  // The outcome of the write handed over (why it failed, or an empty string)
+  // once it is done, without waiting; nothing while it is under way or when
+  // none was handed over.
+  std::optional<std::string> TakeOutcome();
+  // The same, waiting for the write to end.
+  std::optional<std::string> WaitForOutcome();
+
+ private:
+  void Run();
+
+  Write write_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  // Under mutex_: the write waiting for the thread, and what became of it.
+  std::filesystem::path file_;
+  std::string text_;
+  bool waiting_ = false;
+  std::optional<std::string> outcome_;
+  bool stopping_ = false;
+  bool busy_ = false;  // the caller's own: a write handed over and not yet taken back
+};
+
+}  // namespace engine
