@@ -225,6 +225,14 @@ glm::vec2 Character::Position() const { return glm::vec2(GetTransform().Position
 
 glm::vec2 Character::DirectionToAim() const { return input_->AimPos() - Position(); }
 
+glm::vec2 Character::DirectionToAimFrom(const engine::Transform* origin) const {
+  const glm::vec2 fromFeet = DirectionToAim();
+  if (!origin) return fromFeet;
+  const glm::vec2 start(origin->Position());
+  if (glm::length(fromFeet) <= glm::distance(start, Position())) return fromFeet;
+  return input_->AimPos() - start;
+}
+
 engine::LayerMask Character::EnemyMask() const {
   const LayersSettings* layers = B::Layers();
   if (!layers) return {};
@@ -287,7 +295,7 @@ bool Character::LastColisionIsDynamicProp() const {
 
 void Character::UpdateHands() {
   const float facing = static_cast<float>(directionByX_);
-  const float theta = SignedAngle(DirectionToAim(), {facing, 0.0f});
+  const float theta = SignedAngle(DirectionToAimFrom(HandsTransform.Get()), {facing, 0.0f});
   // The figure is mirrored by its scale, which mirrors the parts' rotations
   // too: facing left, the angle is turned the other way so the arms still
   // point at the aim.
@@ -299,8 +307,9 @@ void Character::UpdateHands() {
 
 void Character::UpdateInput() {
   if (selectedWeapon_) {
-    if (input_->Shot()) selectedWeapon_->Shot(DirectionToAim());
-    if (input_->ShotPressed()) selectedWeapon_->ShotPressed(DirectionToAim());
+    const glm::vec2 shotDirection = DirectionToAimFrom(ShotStartTransform.Get());
+    if (input_->Shot()) selectedWeapon_->Shot(shotDirection);
+    if (input_->ShotPressed()) selectedWeapon_->ShotPressed(shotDirection);
     // No reloading by hand in the air.
     if (input_->Reload() && groundCollided_ != 0) selectedWeapon_->Reload(false);
   }

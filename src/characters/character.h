@@ -157,6 +157,11 @@ class Character : public engine::Behaviour, public IDamageable {
   // The body animation once it has a controller to take parameters.
   engine::Animator* BodyAnimation() const;
   glm::vec2 DirectionToAim() const;
+  // From `origin` (the arms' pivot, the muzzle) to the aim point, so the
+  // barrel and its shots cross the reticle. An aim point nearer the character
+  // than `origin` would turn the line back on the figure: the feet's vector
+  // serves then.
+  glm::vec2 DirectionToAimFrom(const engine::Transform* origin) const;
   bool LastColisionIsDynamicProp() const;
   engine::LayerMask LootMask() const;
   // The previous weapon is put away first, also when it is `weapon` itself.

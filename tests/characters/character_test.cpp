@@ -166,7 +166,8 @@ TEST_F(CharacterTest, LeavingTheLastGroundPutsItInTheAirAndNeverBelowZero) {
   EXPECT_EQ(hero.GroundCollided(), 1);
 }
 
-TEST_F(CharacterTest, ArmsPointAtTheAimInBothFacings) {
+// From the shoulder, so the barrel lies on the line to the reticle.
+TEST_F(CharacterTest, ArmsPointAtTheAimFromTheirPivotInBothFacings) {
   const glm::vec2 aims[] = {{3, 3}, {3, -2}, {-3, 3}, {-3, -2}, {0.5f, 4}};
   game::Character& hero = StandingHero();
   for (glm::vec2 offset : aims) {
@@ -174,7 +175,8 @@ TEST_F(CharacterTest, ArmsPointAtTheAimInBothFacings) {
     input_->aimPos = hero.Position() + offset;
     Step(2);
     const glm::vec2 arm = ArmDirection(hero);
-    EXPECT_NEAR(glm::dot(arm, glm::normalize(offset)), 1.0f, 1e-3f);
+    const glm::vec2 fromPivot = input_->aimPos - glm::vec2(hero.HandsTransform->Position());
+    EXPECT_NEAR(glm::dot(arm, glm::normalize(fromPivot)), 1.0f, 1e-3f);
   }
 }
 
