@@ -333,13 +333,11 @@ void Character::OnTriggerEnter(engine::Collider2D& other) {
     return;
   }
   const bool ground = GroundMask().Contains(Extensions::Layer(other));
-  triggeredObjects_.push_back({engine::Ref<engine::Collider2D>(&other), 1, ground});
-  if (ground) {
-    GroundEntered(other);
-  } else if (LootMask().Contains(Extensions::Layer(other))) {
-    lootInInteractionZone_ = other.GetGameObject().GetComponent<Loot>();
-    if (Loot* loot = lootInInteractionZone_.Get()) TakeLoot(*loot);
-  }
+  Loot* loot = !ground && LootMask().Contains(Extensions::Layer(other)) ? other.GetGameObject().GetComponent<Loot>()
+                                                                         : nullptr;
+  triggeredObjects_.push_back({engine::Ref<engine::Collider2D>(&other), 1, ground, engine::Ref<Loot>(loot)});
+  if (ground) GroundEntered(other);
+  else if (loot) TakeLoot(*loot);
 }
 
 void Character::OnTriggerExit(engine::Collider2D& other) {
@@ -349,7 +347,25 @@ void Character::OnTriggerExit(engine::Collider2D& other) {
   const bool ground = known->ground;
   triggeredObjects_.erase(known);
   if (ground) GroundLeft();
-  else if (LootMask().Contains(Extensions::Layer(other))) lootInInteractionZone_ = {};
+}
+
+Loot* Character::LootInInteractionZone() const {
+  Loot* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  for (const TriggeredObject& entry : triggeredObjects_) {
+    Loot* loot = entry.loot.Get();
+    if (!loot) continue;
+    const float distance = glm::distance(glm::vec2(loot->GetTransform().Position()), Position());
+    if (nearest && distance >= nearestDistance) continue;
+    nearest = loot;
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+void Character::ForgetLoot(const Loot& loot) {
+  for (TriggeredObject& entry : triggeredObjects_)
+    if (entry.loot == &loot) entry.loot = {};
 }
 
 void Character::ForgetDestroyedColliders() {
@@ -445,7 +461,7 @@ void Character::TakeLoot(Loot& loot) {
   if (WeaponEntity* carried = FindWeapon(loot.Weapon())) {
     // An infinite reserve reads as full too: the loot stays for someone else.
     if (carried->CartridgesTotal() >= carried->Weapon()->MaxCartridges()) {
-      lootInInteractionZone_ = {};
+      ForgetLoot(loot);
       return;
     }
     const std::int64_t topped = static_cast<std::int64_t>(carried->CartridgesTotal()) + loot.CartridgesTotal() +
@@ -459,11 +475,11 @@ void Character::TakeLoot(Loot& loot) {
   }
   loot.PlayLootSound();
   engine::Destroy(loot.GetGameObject());
-  lootInInteractionZone_ = {};
+  ForgetLoot(loot);
 }
 
 void Character::Interaction() {
-  Loot* loot = lootInInteractionZone_.Get();
+  Loot* loot = LootInInteractionZone();
   if (!loot || !loot->Weapon() || !selectedWeapon_) return;
   const WeaponEntity& old = *selectedWeapon_;
   const GameBalance::WeaponItem* oldItem = old.Weapon();

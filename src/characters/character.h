@@ -105,8 +105,9 @@ class Character : public engine::Behaviour, public IDamageable {
   const std::vector<std::unique_ptr<WeaponEntity>>& Weapons() const { return weapons_; }
   int CurrentWeaponIndex() const { return currentWeaponIndex_; }
   WeaponEntity* SelectedWeapon() const { return selectedWeapon_; }
-  // The loot the character stands on and did not take.
-  Loot* LootInInteractionZone() const { return lootInInteractionZone_.Get(); }
+  // The nearest of the loots the character stands on and did not take: the
+  // one a swap would take.
+  Loot* LootInInteractionZone() const;
   game::GamePanel* GamePanel() const;
   // The selected weapon's icon and counts, for the user's character only.
   void UpdateGamePanel();
@@ -141,6 +142,8 @@ class Character : public engine::Behaviour, public IDamageable {
     engine::Ref<engine::Collider2D> collider;
     int shapes = 0;
     bool ground = false;
+    // A weapon left lying for a swap; empty once taken or refused.
+    engine::Ref<Loot> loot;
   };
 
   void Initialize(const GameBalance::CharacterDescription& description);
@@ -152,6 +155,8 @@ class Character : public engine::Behaviour, public IDamageable {
   void UpdateInput();
   void GroundEntered(engine::Collider2D& ground);
   void GroundLeft();
+  // The loot is no longer one to swap with.
+  void ForgetLoot(const Loot& loot);
   // Colliders destroyed while overlapping may never report leaving.
   void ForgetDestroyedColliders();
   // The body animation once it has a controller to take parameters.
@@ -191,7 +196,6 @@ class Character : public engine::Behaviour, public IDamageable {
   std::vector<std::unique_ptr<WeaponEntity>> weapons_;
   int currentWeaponIndex_ = 0;
   WeaponEntity* selectedWeapon_ = nullptr;
-  engine::Ref<Loot> lootInInteractionZone_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 
 namespace engine {
+class RectTransform;
 class Sprite;
 }
 
@@ -29,6 +30,11 @@ class GamePanel : public Singleton<GamePanel> {
   std::string InfinityChar;
   float MaxHealthBarValue = 0.0f;  // the bar's width at full health
   engine::Ref<engine::Image> HealthBarImage;
+  // A key cap above the weapon on the ground that the interaction key would
+  // swap for the one in hand, labelled with that key; both may be left out.
+  engine::Ref<engine::RectTransform> InteractionHint;
+  engine::Ref<engine::Text> InteractionHintKey;
+  float InteractionHintHeight = 0.6f;  // world units above the weapon
 
   void SetWeaponIcon(const engine::Sprite* weaponIcon);
   void SetCartridgesInMagazine(int count);
@@ -41,8 +47,11 @@ class GamePanel : public Singleton<GamePanel> {
  protected:
   // A level starts with a full bar.
   void AwakeSingleton() override;
+  // After the camera has followed, so the hint sits on the weapon it names.
+  void OnLateUpdate() override;
 
  private:
+  void UpdateInteractionHint();
   void ShowCount(const engine::Ref<engine::Text>& label, int count) const;
   void SetBarWidth(float width);
 };
