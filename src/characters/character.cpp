@@ -511,6 +511,7 @@ void Character::DescribeFields(engine::Fields<Character>& f) {
       .Add("SecondForearmOutline", &Character::SecondForearmOutline)
       .Add("JumpSound", &Character::JumpSound)
       .Add("StepSound", &Character::StepSound)
+      .Add("DryFireSound", &Character::DryFireSound)
       .EventFunction("PlayStepSound", &Character::PlayStepSound);
 }
 

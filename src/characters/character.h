@@ -56,6 +56,8 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::SpriteRenderer> SecondForearmOutline;
   AudioClipPreset JumpSound;
   AudioClipPreset StepSound;
+  // The trigger pulled with nothing left to fire.
+  AudioClipPreset DryFireSound;
 
   // A new character of `description` standing at `spawnPoint`; none (and one
   // error line) when the description or its template cannot make one.

@@ -23,6 +23,7 @@ void GamePanel::DescribeFields(engine::Fields<GamePanel>& f) {
       .Add("CartridgesInMagazine", &GamePanel::CartridgesInMagazine)
       .Add("CartridgesTotal", &GamePanel::CartridgesTotal)
       .Add("InfinityChar", &GamePanel::InfinityChar)
+      .Add("EmptyCountColor", &GamePanel::EmptyCountColor)
       .Add("MaxHealthBarValue", &GamePanel::MaxHealthBarValue)
       .Add("HealthBarImage", &GamePanel::HealthBarImage)
       .Add("InteractionHint", &GamePanel::InteractionHint)
@@ -49,6 +50,8 @@ void GamePanel::AwakeSingleton() {
   if (!CartridgesInMagazine) engine::Log::Error("GamePanel has no CartridgesInMagazine; the magazine count is not shown", this);
   if (!CartridgesTotal) engine::Log::Error("GamePanel has no CartridgesTotal; the reserve count is not shown", this);
   if (!HealthBarImage) engine::Log::Error("GamePanel has no HealthBarImage; the health bar is not shown", this);
+  if (CartridgesInMagazine) magazineColor_ = CartridgesInMagazine->color;
+  if (CartridgesTotal) totalColor_ = CartridgesTotal->color;
   SetBarWidth(MaxHealthBarValue);
 }
 
@@ -78,12 +81,14 @@ void GamePanel::SetWeaponIcon(const engine::Sprite* weaponIcon) {
   if (WeaponIcon) WeaponIcon->sprite = weaponIcon;
 }
 
-void GamePanel::SetCartridgesInMagazine(int count) { ShowCount(CartridgesInMagazine, count); }
+void GamePanel::SetCartridgesInMagazine(int count) { ShowCount(CartridgesInMagazine, magazineColor_, count); }
 
-void GamePanel::SetTotalCartridges(int count) { ShowCount(CartridgesTotal, count); }
+void GamePanel::SetTotalCartridges(int count) { ShowCount(CartridgesTotal, totalColor_, count); }
 
-void GamePanel::ShowCount(const engine::Ref<engine::Text>& label, int count) const {
-  if (label) label->text = count == kInfiniteCount ? InfinityChar : std::to_string(count);
+void GamePanel::ShowCount(const engine::Ref<engine::Text>& label, engine::Color normal, int count) const {
+  if (!label) return;
+  label->text = count == kInfiniteCount ? InfinityChar : std::to_string(count);
+  label->color = count <= 0 ? EmptyCountColor : normal;
 }
 
 void GamePanel::UpdateHealth(float healthPercent) {

@@ -28,6 +28,8 @@ class GamePanel : public Singleton<GamePanel> {
   engine::Ref<engine::Text> CartridgesInMagazine;
   engine::Ref<engine::Text> CartridgesTotal;
   std::string InfinityChar;
+  // A count that has run out, so an empty weapon is noticed at a glance.
+  engine::Color EmptyCountColor{1.0f, 0.3f, 0.25f, 1.0f};
   float MaxHealthBarValue = 0.0f;  // the bar's width at full health
   engine::Ref<engine::Image> HealthBarImage;
   // A key cap above the weapon on the ground that the interaction key would
@@ -52,8 +54,12 @@ class GamePanel : public Singleton<GamePanel> {
 
  private:
   void UpdateInteractionHint();
-  void ShowCount(const engine::Ref<engine::Text>& label, int count) const;
+  void ShowCount(const engine::Ref<engine::Text>& label, engine::Color normal, int count) const;
   void SetBarWidth(float width);
+
+  // The counts' colours as the HUD was made, for counts that are not empty.
+  engine::Color magazineColor_;
+  engine::Color totalColor_;
 };
 
 }  // namespace game

@@ -238,6 +238,30 @@ TEST_F(WeaponFireTest, AShotWithoutDirectionOrByTheDeadIsDroppedSilently) {
   EXPECT_EQ(Plays("shot_pistol"), 0);
 }
 
+TEST_F(WeaponFireTest, AnEmptyWeaponClicksAtEachPullOfTheTriggerAndShowsItsEmptyCountInTheWarningColour) {
+  game::Character& hero = ArmedHero(Weapon("Rifle"));
+  WeaponEntity& rifle = *hero.SelectedWeapon();
+  rifle.SetCartridgesTotal(0);
+  rifle.SetCartridgesInMagazine(1);
+  hero.UpdateGamePanel();
+  const engine::Color warning = Hud().EmptyCountColor;
+  EXPECT_NE(Hud().CartridgesInMagazine->color, warning);
+  EXPECT_EQ(Hud().CartridgesTotal->color, warning);
+  Fire();
+  EXPECT_EQ(Plays("dry_fire"), 0) << "the last cartridge fires";
+  EXPECT_EQ(Hud().CartridgesInMagazine->color, warning);
+  Wait(0.5f);
+  Fire();
+  Wait(0.5f);
+  Fire();
+  EXPECT_EQ(Plays("dry_fire"), 2);
+  EXPECT_EQ(Plays("shot_rifle"), 1);
+
+  rifle.SetCartridgesInMagazine(5);
+  hero.UpdateGamePanel();
+  EXPECT_NE(Hud().CartridgesInMagazine->color, warning) << "filled again";
+}
+
 // The player looks along the barrel: a shot leaves the muzzle in the arms'
 // direction and crosses the reticle, near or far, facing either way.
 TEST_F(WeaponFireTest, AShotLeavesTheMuzzleAlongTheArmsAndCrossesTheAimPoint) {
