@@ -1,5 +1,7 @@
 #include "world/world_logic.h"
 
+#include <algorithm>
+
 #include "characters/i_damageable.h"
 #include "core/b.h"
 #include "core/extensions.h"
@@ -70,8 +72,11 @@ void WorldLogic::CreateExplosion(glm::vec2 position, float radius, float powerEx
   std::vector<engine::Collider2D*> hits = std::move(overlaps_);
   engine::Runtime::Current().GetPhysics().OverlapCircle(position, radius, collidedMask, hits);
   const glm::vec3 centre(position, 0.0f);
-  for (engine::Collider2D* collider : hits) {
-    engine::GameObject& target = collider->GetGameObject();
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    engine::GameObject& target = hits[i]->GetGameObject();
+    // A body of several colliders is one target: pushed and hurt once.
+    const auto sameTarget = [&target](const engine::Collider2D* other) { return &other->GetGameObject() == &target; };
+    if (std::any_of(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(i), sameTarget)) continue;
     const glm::vec3 targetPosition = target.GetTransform().Position();
     const glm::vec2 offset = glm::vec2(targetPosition) - position;
     // The exploding object itself sits at the centre.

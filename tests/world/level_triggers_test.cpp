@@ -58,6 +58,7 @@ TEST_F(LevelTriggersTest, AKillZoneEmptiesTheVictimAndMovesItsEffectByTheChosenA
                                    {true, false, {2.3f, 0.15f}},
                                    {false, true, {2.0f, 0.02f}},
                                    {false, false, {2.0f, 0.15f}}};
+  int deaths = 0;
   for (const Case& c : cases) {
     engine::GameObject& zone = Place("templates/props/kill_zone.json", {2.0f, 0.0f});
     auto& trigger = *zone.GetComponent<game::DeathTrigger>();
@@ -70,6 +71,7 @@ TEST_F(LevelTriggersTest, AKillZoneEmptiesTheVictimAndMovesItsEffectByTheChosenA
     EXPECT_NEAR(effect.x, c.effect.x, 0.03f) << c.byX << c.byY;
     EXPECT_NEAR(effect.y, c.effect.y, 0.03f) << c.byX << c.byY;
     EXPECT_TRUE(trigger.CollidedEffect->IsEmitting());
+    EXPECT_EQ(Plays("death"), ++deaths) << "one sound per victim, not per collider";
     engine::Destroy(zone);
     engine::Destroy(hero.GetGameObject());
     Step();

@@ -70,6 +70,19 @@ TEST_F(MineTest, SteppingOnAndOffExplodesOnceHalfASecondAfterTheStepOn) {
   EXPECT_EQ(Plays("explosion1"), 1);
 }
 
+TEST_F(MineTest, ItsBlastHurtsTheOneStandingOnItOnceNotOncePerColliderOfTheBody) {
+  for (const char* path : {"templates/world_effects.json", "templates/world_logic.json"})
+    engine::Instantiate(*runtime_->GetResources().LoadTemplate(path));
+  engine::Ref<game::Mine> mine = MakeMine();
+  const float damage = mine->DamageExplosion;
+  game::Character& hero = Hero({-3.0f, 0.02f, 0.0f});
+  Step(2);
+  MoveTo(hero.GetGameObject(), {0.0f, 0.02f});
+  StepSeconds(1.0f);
+  ASSERT_FALSE(mine);
+  EXPECT_FLOAT_EQ(hero.Health(), hero.Description()->MaxHealth() - damage);
+}
+
 TEST_F(MineTest, AnObjectOfALayerOutsideDitonateMaskDoesNotSetItOff) {
   engine::Ref<game::Mine> mine = MakeMine();
   engine::GameObject& crate = engine::GameObject::Create("Crate");
