@@ -1,0 +1,73 @@
+// What the player sees of a figure: drawn headless over the shipped content,
+// and kept as screenshots beside the test program.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/render_fixture.h"
+#include "characters/character_test_support.h"
+
+namespace {
+
+class FigurePictureTest : public test::GameContentTest {
+ protected:
+  FigurePictureTest() : GameContentTest(std::make_unique<engine::HeadlessBackend>()) {
+    engine::GameObject& camera = engine::GameObject::Create("Camera");
+    camera.GetTransform().SetPosition({0.0f, 0.5f, -10.0f});
+    camera_ = &camera.AddComponent<engine::Camera>();
+    camera_->orthographicSize = 1.5f;
+  }
+
+  // Keeps the last frame as `name`.png for a person to look at.
+  const SDL_Surface& Picture(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(GAME_BINARY).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    runtime_->GetBackend().SaveScreenshot(folder / (name + ".png"));
+    return *static_cast<engine::HeadlessBackend&>(runtime_->GetBackend()).Frame();
+  }
+
+  // Pixels of the figure (anything but the clear colour) in a world box.
+  int FigurePixels(const SDL_Surface& picture, glm::vec2 from, glm::vec2 to) const {
+    const glm::vec3 low = camera_->WorldToScreenPoint({from, 0.0f});
+    const glm::vec3 high = camera_->WorldToScreenPoint({to, 0.0f});
+    const engine::Color clear = camera_->backgroundColor;
+    const glm::ivec3 background(clear.r * 255.0f + 0.5f, clear.g * 255.0f + 0.5f, clear.b * 255.0f + 0.5f);
+    int count = 0;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+      for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
+        count += !test::ColorNear(test::PixelAt(picture, x, y), background, 6);
+    return count;
+  }
+
+  engine::Camera* camera_ = nullptr;
+};
+
+// The head and the gun arm lie with the torso instead of standing beside it.
+TEST_F(FigurePictureTest, ADeadBodyLiesAsOneFigure) {
+  Ground(0.0f, 0.0f, 20.0f);
+  game::Character& hero = Hero({0.0f, 0.02f, 0.0f});
+  input_->aimPos = {5.0f, 0.8f};
+  Step(20);
+  // Where the upright figure has its head and its gun arm.
+  const glm::vec2 headFrom(-0.15f, 0.8f), headTo(0.15f, 1.1f);
+  const glm::vec2 armFrom(0.15f, 0.6f), armTo(0.6f, 0.85f);
+  const SDL_Surface& alive = Picture("figure_alive");
+  ASSERT_GT(FigurePixels(alive, headFrom, headTo), 200);
+  ASSERT_GT(FigurePixels(alive, armFrom, armTo), 100);
+
+  hero.SetDamage(1000.0f);
+  Step(90);
+  const SDL_Surface& dead = Picture("figure_dead");
+  EXPECT_LT(FigurePixels(dead, headFrom, headTo), 10) << "the head stays up";
+  EXPECT_LT(FigurePixels(dead, armFrom, armTo), 10) << "the gun arm stays up";
+  EXPECT_GT(FigurePixels(dead, {-1.2f, 0.0f}, {0.3f, 0.45f}), 1500) << "the body lies on the ground";
+}
+
+}  // namespace
