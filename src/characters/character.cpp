@@ -195,7 +195,10 @@ void Character::SetAnimationPaused(bool paused) {
 void Character::Death() {
   isDead_ = true;
   SetAnimationPaused(false);
-  if (IsUserControlled()) OnUserCharacterDeath().Invoke();
+  const bool user = IsUserControlled();
+  // The player always hears its own fall.
+  if (user || (MainRenderer && MainRenderer->IsVisible())) SoundController::PlaySound(&DeathSound);
+  if (user) OnUserCharacterDeath().Invoke();
   if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::IsDead, true);
   StartRoutine(DeathRoutine());
   engine::Destroy(GetGameObject(), DestroyCharacterAfterDeathTime);
@@ -511,6 +514,7 @@ void Character::DescribeFields(engine::Fields<Character>& f) {
       .Add("SecondForearmOutline", &Character::SecondForearmOutline)
       .Add("JumpSound", &Character::JumpSound)
       .Add("StepSound", &Character::StepSound)
+      .Add("DeathSound", &Character::DeathSound)
       .Add("DryFireSound", &Character::DryFireSound)
       .EventFunction("PlayStepSound", &Character::PlayStepSound);
 }

@@ -56,6 +56,7 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::SpriteRenderer> SecondForearmOutline;
   AudioClipPreset JumpSound;
   AudioClipPreset StepSound;
+  AudioClipPreset DeathSound;
   // The trigger pulled with nothing left to fire.
   AudioClipPreset DryFireSound;
 

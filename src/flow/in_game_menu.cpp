@@ -1,5 +1,6 @@
 #include "flow/in_game_menu.h"
 
+#include "audio/sound_controller.h"
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "core/extensions.h"
@@ -34,7 +35,10 @@ void InGameMenu::AwakeSingleton() {
   OnClick(RestartLevelBtn, this, &InGameMenu::OnRestartLevel);
   OnClick(NextLevelBtn, this, &InGameMenu::OnNextLevel);
   OnClick(MainMenuBtn, this, &InGameMenu::OnMainMenu);
-  deathSubscription_ = Character::OnUserCharacterDeath().Subscribe([this] { ShowGameOver(false); });
+  deathSubscription_ = Character::OnUserCharacterDeath().Subscribe([this] {
+    if (BattleEntity* battle = BattleEntity::Instance()) battle->IsGameOver = true;
+    StartRoutine(ShowLostLevelAfterDeath());
+  });
 }
 
 void InGameMenu::OnDestroy() {
@@ -43,8 +47,15 @@ void InGameMenu::OnDestroy() {
   if (Instance() == this) engine::Time::SetTimeScale(1.0f);
 }
 
+engine::Routine InGameMenu::ShowLostLevelAfterDeath() {
+  co_await engine::WaitSeconds{DeathMenuDelay};
+  ShowGameOver(false);
+}
+
 void InGameMenu::OnUpdate() {
   if (!engine::Runtime::Current().GetInput().GetKeyDown(engine::KeyCode::Escape)) return;
+  // Also while the player's character falls, before the end-of-level face is up.
+  if (BattleEntity::LevelIsOver()) return;
   if (HolderMenu && HolderMenu->ActiveInHierarchy()) OnContinue();
   else ShowPause();
 }
@@ -74,6 +85,7 @@ void InGameMenu::ShowGameOver(bool endLevelTriggered) {
   if (endLevelTriggered) {
     if (const SceneController::LevelPreset* level = SceneController::CurrentLevel()) level->MarkAsCompleted();
   }
+  if (SoundController::Instance()) SoundController::PlaySound(endLevelTriggered ? &LevelCompleteSound : &GameOverSound);
   ShowMenu();
   const bool nextLevelShown =
       NextLevelBtn && NextLevelBtn->interactable && NextLevelBtn->GetGameObject().ActiveInHierarchy();
@@ -101,7 +113,10 @@ void InGameMenu::DescribeFields(engine::Fields<InGameMenu>& f) {
       .Add("RestartLevelBtn", &InGameMenu::RestartLevelBtn)
       .Add("NextLevelBtn", &InGameMenu::NextLevelBtn)
       .Add("MainMenuBtn", &InGameMenu::MainMenuBtn)
-      .Add("HolderMenu", &InGameMenu::HolderMenu);
+      .Add("HolderMenu", &InGameMenu::HolderMenu)
+      .Add("DeathMenuDelay", &InGameMenu::DeathMenuDelay)
+      .Add("GameOverSound", &InGameMenu::GameOverSound)
+      .Add("LevelCompleteSound", &InGameMenu::LevelCompleteSound);
 }
 
 namespace {

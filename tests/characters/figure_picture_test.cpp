@@ -1,5 +1,7 @@
 // What the player sees of a figure: drawn headless over the shipped content,
 // and kept as screenshots beside the test program.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,10 +41,17 @@ class FigurePictureTest : public test::GameContentTest {
     const glm::vec3 high = camera_->WorldToScreenPoint({to, 0.0f});
     const engine::Color clear = camera_->backgroundColor;
     const glm::ivec3 background(clear.r * 255.0f + 0.5f, clear.g * 255.0f + 0.5f, clear.b * 255.0f + 0.5f);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&picture), SDL_PIXELFORMAT_RGBA32, 0);
     int count = 0;
-    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
-      for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x)
-        count += !test::ColorNear(test::PixelAt(picture, x, y), background, 6);
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h - 1 - y) * rgba->pitch;
+      for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+        const glm::ivec3 pixel(row[x * 4], row[x * 4 + 1], row[x * 4 + 2]);
+        const glm::ivec3 difference = glm::abs(pixel - background);
+        count += std::max({difference.x, difference.y, difference.z}) > 6;
+      }
+    }
+    SDL_FreeSurface(rgba);
     return count;
   }
 

@@ -15,6 +15,7 @@
 #include "world/death_trigger.h"
 #include "world/end_level_zone_trigger.h"
 #include "world/health_loot.h"
+#include "platform/audio/audio_clip.h"
 #include "world/props_test_support.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(LevelTriggersTest, AKillZoneEmptiesTheVictimAndMovesItsEffectByTheChosenA
     EXPECT_NEAR(effect.x, c.effect.x, 0.03f) << c.byX << c.byY;
     EXPECT_NEAR(effect.y, c.effect.y, 0.03f) << c.byX << c.byY;
     EXPECT_TRUE(trigger.CollidedEffect->IsEmitting());
-    EXPECT_EQ(Plays("death"), ++deaths) << "one sound per victim, not per collider";
+    EXPECT_EQ(Plays(trigger.CollidedSound.Clip->Name()), ++deaths) << "one sound per victim, not per collider";
     engine::Destroy(zone);
     engine::Destroy(hero.GetGameObject());
     Step();
