@@ -181,10 +181,32 @@ void Character::SetDamage(float damage) {
     return;
   }
   health_ -= damage;
+  if (damage > 0.0f) ShowHit();
   if (health_ <= 0.0f) Death();
   UpdateHealthBar();
   // Also the killing hit: the AI turns to whoever it fights.
   if (auto* ai = dynamic_cast<AIController*>(input_.Get())) ai->SetAlarmed();
+}
+
+void Character::ShowHit() {
+  if (MainRenderer && MainRenderer->IsVisible() && HitSound.Clip) SoundController::PlaySound(&HitSound);
+  if (IsUserControlled())
+    if (CameraController* camera = CameraController::Instance()) camera->Shake(HitShake);
+  if (hitFlash_) StopRoutine(hitFlash_);
+  hitFlash_ = StartRoutine(HitFlashRoutine());
+}
+
+engine::Routine Character::HitFlashRoutine() {
+  SetFlash(1.0f);
+  co_await engine::WaitSeconds{HitFlashTime};
+  SetFlash(0.0f);
+  hitFlash_ = {};
+}
+
+void Character::SetFlash(float flash) {
+  GetGameObject().VisitTree([flash](engine::GameObject& part) {
+    for (engine::SpriteRenderer* picture : part.GetComponents<engine::SpriteRenderer>()) picture->flash = flash;
+  });
 }
 
 void Character::SetAnimationPaused(bool paused) {
@@ -394,7 +416,9 @@ void Character::GroundLeft() {
 }
 
 void Character::PlayStepSound() {
-  if (!BattleEntity::LevelIsOver() && MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&StepSound);
+  if (BattleEntity::LevelIsOver() || !MainRenderer || !MainRenderer->IsVisible()) return;
+  otherFoot_ = !otherFoot_ && OtherStepSound.Clip != nullptr;
+  SoundController::PlaySound(otherFoot_ ? &OtherStepSound : &StepSound);
 }
 
 engine::LayerMask Character::LootMask() const {
@@ -514,7 +538,11 @@ void Character::DescribeFields(engine::Fields<Character>& f) {
       .Add("SecondForearmOutline", &Character::SecondForearmOutline)
       .Add("JumpSound", &Character::JumpSound)
       .Add("StepSound", &Character::StepSound)
+      .Add("OtherStepSound", &Character::OtherStepSound)
       .Add("DeathSound", &Character::DeathSound)
+      .Add("HitSound", &Character::HitSound)
+      .Add("HitFlashTime", &Character::HitFlashTime)
+      .Add("HitShake", &Character::HitShake)
       .Add("DryFireSound", &Character::DryFireSound)
       .EventFunction("PlayStepSound", &Character::PlayStepSound);
 }

@@ -56,7 +56,14 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::SpriteRenderer> SecondForearmOutline;
   AudioClipPreset JumpSound;
   AudioClipPreset StepSound;
+  // Footsteps take turns between the two; without a clip here, StepSound alone.
+  AudioClipPreset OtherStepSound;
   AudioClipPreset DeathSound;
+  AudioClipPreset HitSound;
+  // A hit shows: the figure flashes white this long, and the player's own
+  // hits jolt the camera by this much.
+  float HitFlashTime = 0.1f;
+  float HitShake = 0.08f;
   // The trigger pulled with nothing left to fire.
   AudioClipPreset DryFireSound;
 
@@ -181,6 +188,10 @@ class Character : public engine::Behaviour, public IDamageable {
   float MaxHealth() const;
   void UpdateHealthBar() const;
   void Death();
+  // What a hit looks, sounds and feels like.
+  void ShowHit();
+  engine::Routine HitFlashRoutine();
+  void SetFlash(float flash);
   // Turns the head and arms to their death pose in local space, so both
   // facings of the mirrored figure end in the same pose.
   engine::Routine DeathRoutine();
@@ -190,9 +201,11 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::Rigidbody2D> rb_;
   engine::Ref<engine::Animator> bodyAnimator_;
   engine::Ref<InputBaseClass> input_;
+  engine::RoutineHandle hitFlash_;
   float health_ = 0.0f;
   bool isDead_ = false;
   int directionByX_ = 0;
+  bool otherFoot_ = false;
   int groundCollided_ = 0;
   engine::Ref<engine::Collider2D> lastColision_;
   std::vector<TriggeredObject> triggeredObjects_;

@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "platform/transform.h"
 #include "platform/type_registry.h"
+#include "world/camera_controller.h"
 #include "world/world_effects.h"
 
 namespace game {
@@ -26,7 +27,9 @@ constexpr std::size_t kReservedOverlaps = 64;
 void WorldLogic::DescribeFields(engine::Fields<WorldLogic>& f) {
   f.Add("BulletPullCount", &WorldLogic::BulletPullCount)
       .Add("RayBulletPullCount", &WorldLogic::RayBulletPullCount)
-      .Add("ExplosionPullCount", &WorldLogic::ExplosionPullCount);
+      .Add("ExplosionPullCount", &WorldLogic::ExplosionPullCount)
+      .Add("ExplosionShakeRange", &WorldLogic::ExplosionShakeRange)
+      .Add("ExplosionShake", &WorldLogic::ExplosionShake);
 }
 
 WorldEffects* WorldLogic::Effects() const { return WorldEffects::Instance(); }
@@ -67,6 +70,10 @@ void WorldLogic::CreateExplosion(glm::vec2 position, float radius, float powerEx
                                  engine::LayerMask collidedMask, bool withEffect) {
   if (withEffect)
     if (WorldEffects* effects = Effects()) effects->CreateExplosionEffect(position);
+  if (CameraController* camera = CameraController::Instance(); camera && ExplosionShakeRange > 0.0f) {
+    const float distance = glm::distance(glm::vec2(camera->GetTransform().Position()), position);
+    camera->Shake(ExplosionShake * (1.0f - distance / ExplosionShakeRange));
+  }
   // The damage below may set off another explosion at once; that one must not
   // overwrite the list this one is walking, so the list is lent out meanwhile.
   std::vector<engine::Collider2D*> hits = std::move(overlaps_);

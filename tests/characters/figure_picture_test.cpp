@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/instantiate.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
@@ -25,6 +26,13 @@ class FigurePictureTest : public test::GameContentTest {
     camera.GetTransform().SetPosition({0.0f, 0.5f, -10.0f});
     camera_ = &camera.AddComponent<engine::Camera>();
     camera_->orthographicSize = 1.5f;
+    engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/sound_controller.json"));
+  }
+
+  int Plays(const std::string& clip) const {
+    const auto& counts = runtime_->GetAudio().PlayCounts();
+    const auto it = counts.find(clip);
+    return it == counts.end() ? 0 : it->second;
   }
 
   // Keeps the last frame as `name`.png for a person to look at.
@@ -35,8 +43,9 @@ class FigurePictureTest : public test::GameContentTest {
     return *static_cast<engine::HeadlessBackend&>(runtime_->GetBackend()).Frame();
   }
 
-  // Pixels of the figure (anything but the clear colour) in a world box.
-  int FigurePixels(const SDL_Surface& picture, glm::vec2 from, glm::vec2 to) const {
+  // Pixels of the figure (anything but the clear colour) in a world box, or
+  // with `white` only the near-white ones.
+  int FigurePixels(const SDL_Surface& picture, glm::vec2 from, glm::vec2 to, bool white = false) const {
     const glm::vec3 low = camera_->WorldToScreenPoint({from, 0.0f});
     const glm::vec3 high = camera_->WorldToScreenPoint({to, 0.0f});
     const engine::Color clear = camera_->backgroundColor;
@@ -48,11 +57,20 @@ class FigurePictureTest : public test::GameContentTest {
       for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
         const glm::ivec3 pixel(row[x * 4], row[x * 4 + 1], row[x * 4 + 2]);
         const glm::ivec3 difference = glm::abs(pixel - background);
-        count += std::max({difference.x, difference.y, difference.z}) > 6;
+        count += white ? std::min({pixel.x, pixel.y, pixel.z}) > 235 : std::max({difference.x, difference.y, difference.z}) > 6;
       }
     }
     SDL_FreeSurface(rgba);
     return count;
+  }
+
+  // On the ground in the middle of the view, aiming right.
+  game::Character& StandingHero() {
+    Ground(0.0f, 0.0f, 20.0f);
+    game::Character& hero = Hero({0.0f, 0.02f, 0.0f});
+    input_->aimPos = {5.0f, 0.8f};
+    Step(20);
+    return hero;
   }
 
   engine::Camera* camera_ = nullptr;
@@ -60,10 +78,7 @@ class FigurePictureTest : public test::GameContentTest {
 
 // The head and the gun arm lie with the torso instead of standing beside it.
 TEST_F(FigurePictureTest, ADeadBodyLiesAsOneFigure) {
-  Ground(0.0f, 0.0f, 20.0f);
-  game::Character& hero = Hero({0.0f, 0.02f, 0.0f});
-  input_->aimPos = {5.0f, 0.8f};
-  Step(20);
+  game::Character& hero = StandingHero();
   // Where the upright figure has its head and its gun arm.
   const glm::vec2 headFrom(-0.15f, 0.8f), headTo(0.15f, 1.1f);
   const glm::vec2 armFrom(0.15f, 0.6f), armTo(0.6f, 0.85f);
@@ -77,6 +92,19 @@ TEST_F(FigurePictureTest, ADeadBodyLiesAsOneFigure) {
   EXPECT_LT(FigurePixels(dead, headFrom, headTo), 10) << "the head stays up";
   EXPECT_LT(FigurePixels(dead, armFrom, armTo), 10) << "the gun arm stays up";
   EXPECT_GT(FigurePixels(dead, {-1.2f, 0.0f}, {0.3f, 0.45f}), 1500) << "the body lies on the ground";
+}
+
+// A hit reads at once: the figure flashes white for a few frames and thuds.
+TEST_F(FigurePictureTest, AHitFlashesTheFigureWhiteForAMoment) {
+  game::Character& hero = StandingHero();
+  const glm::vec2 from(-0.3f, 0.05f), to(0.3f, 1.1f);
+  ASSERT_LT(FigurePixels(Picture("figure_before_hit"), from, to, true), 50);
+  hero.SetDamage(10.0f);
+  Step();
+  EXPECT_GT(FigurePixels(Picture("figure_hit"), from, to, true), 2000) << "white";
+  EXPECT_EQ(Plays("hit_body"), 1);
+  Step(20);
+  EXPECT_LT(FigurePixels(Picture("figure_after_hit"), from, to, true), 50) << "back to its colours";
 }
 
 }  // namespace

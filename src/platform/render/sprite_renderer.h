@@ -25,6 +25,8 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
   bool flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   glm::vec2 size{1.0f, 1.0f};  // world units, for Sliced and Tiled
+  // 0..1: how far the picture is covered in white, as a hit flashes it.
+  float flash = 0.0f;
 
   // What the colour and sprite curves of animation clips set.
   void SetColor(const Color& c) override { color = c; }
