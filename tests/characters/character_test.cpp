@@ -9,12 +9,14 @@
 #include "characters/character.h"
 #include "core/c.h"
 #include "platform/animation/animator.h"
+#include "platform/instantiate.h"
 #include "platform/log.h"
 #include "platform/physics/edge_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "world/mine.h"
 #include "characters/character_test_support.h"
 
 namespace {
@@ -130,6 +132,29 @@ TEST_F(CharacterTest, JumpsOnlyFromTheGround) {
   input_->jump = true;
   Step();
   EXPECT_LT(hero.RB()->Velocity().y, rising);
+}
+
+// Crates, barrels and mines carry the player as the ground does.
+TEST_F(CharacterTest, StandingOnAPropIsStandingOnTheGround) {
+  Ground(0.0f, 0.0f, 20.0f);
+  float x = -6.0f;
+  for (const char* prop : {"templates/props/crate.json", "templates/props/barrel.json", "templates/props/mine.json"}) {
+    SCOPED_TRACE(prop);
+    engine::GameObject& placed = engine::Instantiate(*runtime_->GetResources().LoadTemplate(prop));
+    placed.GetTransform().SetPosition({x += 4.0f, 0.0f, 0.0f});
+    if (auto* mine = placed.GetComponent<game::Mine>()) mine->DellayDitonate = 100.0f;
+    Step(30);
+    game::Character& hero = Hero({x, 1.0f, 0.0f});
+    Step(60);
+    EXPECT_FALSE(hero.InAir());
+    EXPECT_FALSE(Body(hero).GetBool(C::InAir)) << "the standing pose, not the air pose";
+    input_->jump = true;
+    Step();
+    input_->jump = false;
+    EXPECT_GT(hero.RB()->Velocity().y, 1.0f) << "jumps off it";
+    engine::Destroy(hero.GetGameObject());
+    Step();
+  }
 }
 
 TEST_F(CharacterTest, CountsEachGroundColliderOnceHoweverManyOfItsShapesTouch) {
