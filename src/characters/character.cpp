@@ -199,10 +199,32 @@ void Character::SetDamage(float damage) {
     return;
   }
   health_ -= damage;
+  if (damage > 0.0f) ShowHit();
   if (health_ <= 0.0f) Death();
   UpdateHealthBar();
   // Also the killing hit: the AI turns to whoever it fights.
   if (auto* ai = dynamic_cast<AIController*>(input_.Get())) ai->SetAlarmed();
+}
+
+void Character::ShowHit() {
+  if (MainRenderer && MainRenderer->IsVisible() && HitSound.Clip) SoundController::PlaySound(&HitSound);
+  if (IsUserControlled())
+    if (CameraController* camera = CameraController::Instance()) camera->Shake(HitShake);
+  if (hitFlash_) StopRoutine(hitFlash_);
+  hitFlash_ = StartRoutine(HitFlashRoutine());
+}
+
+engine::Routine Character::HitFlashRoutine() {
+  SetFlash(1.0f);
+  co_await engine::WaitSeconds{HitFlashTime};
+  SetFlash(0.0f);
+  hitFlash_ = {};
+}
+
+void Character::SetFlash(float flash) {
+  GetGameObject().VisitTree([flash](engine::GameObject& part) {
+    for (engine::SpriteRenderer* picture : part.GetComponents<engine::SpriteRenderer>()) picture->SetFlash(flash);
+  });
 }
 
 void Character::SetAnimationPaused(bool paused) {
@@ -213,7 +235,10 @@ void Character::SetAnimationPaused(bool paused) {
 void Character::Death() {
   isDead_ = true;
   SetAnimationPaused(false);
-  if (IsUserControlled()) {
+  const bool user = IsUserControlled();
+  // The player always hears its own fall.
+  if (user || (MainRenderer && MainRenderer->IsVisible())) SoundController::PlaySound(&DeathSound);
+  if (user) {
     ShowInterestitial();
     OnUserCharacterDeath().Invoke();
   }
@@ -245,6 +270,14 @@ engine::Routine Character::DeathRoutine() {
 glm::vec2 Character::Position() const { return glm::vec2(GetTransform().Position()); }
 
 glm::vec2 Character::DirectionToAim() const { return input_->AimPos() - Position(); }
+
+glm::vec2 Character::DirectionToAimFrom(const engine::Transform* origin) const {
+  const glm::vec2 fromFeet = DirectionToAim();
+  if (!origin) return fromFeet;
+  const glm::vec2 start(origin->Position());
+  if (glm::length(fromFeet) <= glm::distance(start, Position())) return fromFeet;
+  return input_->AimPos() - start;
+}
 
 engine::LayerMask Character::EnemyMask() const {
   const LayersSettings* layers = B::Layers();
@@ -308,7 +341,7 @@ bool Character::LastColisionIsDynamicProp() const {
 
 void Character::UpdateHands() {
   const float facing = static_cast<float>(directionByX_);
-  const float theta = SignedAngle(DirectionToAim(), {facing, 0.0f});
+  const float theta = SignedAngle(DirectionToAimFrom(HandsTransform.Get()), {facing, 0.0f});
   // The figure is mirrored by its scale, which mirrors the parts' rotations
   // too: facing left, the angle is turned the other way so the arms still
   // point at the aim.
@@ -320,8 +353,9 @@ void Character::UpdateHands() {
 
 void Character::UpdateInput() {
   if (selectedWeapon_) {
-    if (input_->Shot()) selectedWeapon_->Shot(DirectionToAim());
-    if (input_->ShotPressed()) selectedWeapon_->ShotPressed(DirectionToAim());
+    const glm::vec2 shotDirection = DirectionToAimFrom(ShotStartTransform.Get());
+    if (input_->Shot()) selectedWeapon_->Shot(shotDirection);
+    if (input_->ShotPressed()) selectedWeapon_->ShotPressed(shotDirection);
     // No reloading by hand in the air.
     if (input_->Reload() && groundCollided_ != 0) selectedWeapon_->Reload(false);
   }
@@ -345,13 +379,11 @@ void Character::OnTriggerEnter(engine::Collider2D& other) {
     return;
   }
   const bool ground = GroundMask().Contains(Extensions::Layer(other));
-  triggeredObjects_.push_back({engine::Ref<engine::Collider2D>(&other), 1, ground});
-  if (ground) {
-    GroundEntered(other);
-  } else if (LootMask().Contains(Extensions::Layer(other))) {
-    lootInInteractionZone_ = other.GetGameObject().GetComponent<Loot>();
-    if (Loot* loot = lootInInteractionZone_.Get()) TakeLoot(*loot);
-  }
+  Loot* loot = !ground && LootMask().Contains(Extensions::Layer(other)) ? other.GetGameObject().GetComponent<Loot>()
+                                                                         : nullptr;
+  triggeredObjects_.push_back({engine::Ref<engine::Collider2D>(&other), 1, ground, engine::Ref<Loot>(loot)});
+  if (ground) GroundEntered(other);
+  else if (loot) TakeLoot(*loot);
 }
 
 void Character::OnTriggerExit(engine::Collider2D& other) {
@@ -361,7 +393,25 @@ void Character::OnTriggerExit(engine::Collider2D& other) {
   const bool ground = known->ground;
   triggeredObjects_.erase(known);
   if (ground) GroundLeft();
-  else if (LootMask().Contains(Extensions::Layer(other))) lootInInteractionZone_ = {};
+}
+
+Loot* Character::LootInInteractionZone() const {
+  Loot* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  for (const TriggeredObject& entry : triggeredObjects_) {
+    Loot* loot = entry.loot.Get();
+    if (!loot) continue;
+    const float distance = glm::distance(glm::vec2(loot->GetTransform().Position()), Position());
+    if (nearest && distance >= nearestDistance) continue;
+    nearest = loot;
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+void Character::ForgetLoot(const Loot& loot) {
+  for (TriggeredObject& entry : triggeredObjects_)
+    if (entry.loot == &loot) entry.loot = {};
 }
 
 void Character::ForgetDestroyedColliders() {
@@ -387,7 +437,9 @@ void Character::GroundLeft() {
 }
 
 void Character::PlayStepSound() {
-  if (!BattleEntity::LevelIsOver() && MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&StepSound);
+  if (BattleEntity::LevelIsOver() || !MainRenderer || !MainRenderer->IsVisible()) return;
+  otherFoot_ = !otherFoot_ && OtherStepSound.Clip != nullptr;
+  SoundController::PlaySound(otherFoot_ ? &OtherStepSound : &StepSound);
 }
 
 engine::LayerMask Character::LootMask() const {
@@ -457,7 +509,7 @@ void Character::TakeLoot(Loot& loot) {
   if (WeaponEntity* carried = FindWeapon(loot.Weapon())) {
     // An infinite reserve reads as full too: the loot stays for someone else.
     if (carried->CartridgesTotal() >= carried->Weapon()->MaxCartridges()) {
-      lootInInteractionZone_ = {};
+      ForgetLoot(loot);
       return;
     }
     const std::int64_t topped = static_cast<std::int64_t>(carried->CartridgesTotal()) + loot.CartridgesTotal() +
@@ -471,11 +523,11 @@ void Character::TakeLoot(Loot& loot) {
   }
   loot.PlayLootSound();
   engine::Destroy(loot.GetGameObject());
-  lootInInteractionZone_ = {};
+  ForgetLoot(loot);
 }
 
 void Character::Interaction() {
-  Loot* loot = lootInInteractionZone_.Get();
+  Loot* loot = LootInInteractionZone();
   if (!loot || !loot->Weapon() || !selectedWeapon_) return;
   const WeaponEntity& old = *selectedWeapon_;
   const GameBalance::WeaponItem* oldItem = old.Weapon();
@@ -507,6 +559,12 @@ void Character::DescribeFields(engine::Fields<Character>& f) {
       .Add("SecondForearmOutline", &Character::SecondForearmOutline)
       .Add("JumpSound", &Character::JumpSound)
       .Add("StepSound", &Character::StepSound)
+      .Add("OtherStepSound", &Character::OtherStepSound)
+      .Add("DeathSound", &Character::DeathSound)
+      .Add("HitSound", &Character::HitSound)
+      .Add("HitFlashTime", &Character::HitFlashTime)
+      .Add("HitShake", &Character::HitShake)
+      .Add("DryFireSound", &Character::DryFireSound)
       .EventFunction("PlayStepSound", &Character::PlayStepSound);
 }
 

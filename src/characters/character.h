@@ -57,6 +57,16 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::SpriteRenderer> SecondForearmOutline;
   AudioClipPreset JumpSound;
   AudioClipPreset StepSound;
+  // Footsteps take turns between the two; without a clip here, StepSound alone.
+  AudioClipPreset OtherStepSound;
+  AudioClipPreset DeathSound;
+  AudioClipPreset HitSound;
+  // A hit shows: the figure flashes white this long, and the player's own
+  // hits jolt the camera by this much.
+  float HitFlashTime = 0.1f;
+  float HitShake = 0.08f;
+  // The trigger pulled with nothing left to fire.
+  AudioClipPreset DryFireSound;
 
   // A new character of `description` standing at `spawnPoint`; none (and one
   // error line) when the description or its template cannot make one.
@@ -111,8 +121,9 @@ class Character : public engine::Behaviour, public IDamageable {
   const std::vector<std::unique_ptr<WeaponEntity>>& Weapons() const { return weapons_; }
   int CurrentWeaponIndex() const { return currentWeaponIndex_; }
   WeaponEntity* SelectedWeapon() const { return selectedWeapon_; }
-  // The loot the character stands on and did not take.
-  Loot* LootInInteractionZone() const { return lootInInteractionZone_.Get(); }
+  // The nearest of the loots the character stands on and did not take: the
+  // one a swap would take.
+  Loot* LootInInteractionZone() const;
   game::GamePanel* GamePanel() const;
   // The selected weapon's icon and counts, for the user's character only.
   void UpdateGamePanel();
@@ -147,6 +158,8 @@ class Character : public engine::Behaviour, public IDamageable {
     engine::Ref<engine::Collider2D> collider;
     int shapes = 0;
     bool ground = false;
+    // A weapon left lying for a swap; empty once taken or refused.
+    engine::Ref<Loot> loot;
   };
 
   void Initialize(const GameBalance::CharacterDescription& description);
@@ -158,11 +171,18 @@ class Character : public engine::Behaviour, public IDamageable {
   void UpdateInput();
   void GroundEntered(engine::Collider2D& ground);
   void GroundLeft();
+  // The loot is no longer one to swap with.
+  void ForgetLoot(const Loot& loot);
   // Colliders destroyed while overlapping may never report leaving.
   void ForgetDestroyedColliders();
   // The body animation once it has a controller to take parameters.
   engine::Animator* BodyAnimation() const;
   glm::vec2 DirectionToAim() const;
+  // From `origin` (the arms' pivot, the muzzle) to the aim point, so the
+  // barrel and its shots cross the reticle. An aim point nearer the character
+  // than `origin` would turn the line back on the figure: the feet's vector
+  // serves then.
+  glm::vec2 DirectionToAimFrom(const engine::Transform* origin) const;
   bool LastColisionIsDynamicProp() const;
   engine::LayerMask LootMask() const;
   // The previous weapon is put away first, also when it is `weapon` itself.
@@ -175,6 +195,10 @@ class Character : public engine::Behaviour, public IDamageable {
   void UpdateHealthBar() const;
   void Death();
   void RequestInterstitial();
+  // What a hit looks, sounds and feels like.
+  void ShowHit();
+  engine::Routine HitFlashRoutine();
+  void SetFlash(float flash);
   // Turns the head and arms to their death pose in local space, so both
   // facings of the mirrored figure end in the same pose.
   engine::Routine DeathRoutine();
@@ -184,16 +208,17 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::Rigidbody2D> rb_;
   engine::Ref<engine::Animator> bodyAnimator_;
   engine::Ref<InputBaseClass> input_;
+  engine::RoutineHandle hitFlash_;
   float health_ = 0.0f;
   bool isDead_ = false;
   int directionByX_ = 0;
+  bool otherFoot_ = false;
   int groundCollided_ = 0;
   engine::Ref<engine::Collider2D> lastColision_;
   std::vector<TriggeredObject> triggeredObjects_;
   std::vector<std::unique_ptr<WeaponEntity>> weapons_;
   int currentWeaponIndex_ = 0;
   WeaponEntity* selectedWeapon_ = nullptr;
-  engine::Ref<Loot> lootInInteractionZone_;
   std::unique_ptr<engine::Interstitial> interstitial;
 };
 

@@ -86,7 +86,13 @@ float WeaponEntity::CurrentScatter() const {
   return owner && owner->InAir() ? currentScatter_ + weapon_->ScatterInAirOffset() : currentScatter_;
 }
 
-void WeaponEntity::Shot(glm::vec2 shotDirection) { TryShot(shotDirection); }
+void WeaponEntity::Shot(glm::vec2 shotDirection) {
+  game::Character* owner = character_.Get();
+  // A press on an empty weapon clicks, so the player knows why nothing came out.
+  if (owner && !owner->IsDead() && MagazineIsEmpty() && !isReloading_)
+    SoundController::PlaySound(&owner->DryFireSound);
+  TryShot(shotDirection);
+}
 
 void WeaponEntity::ShotPressed(glm::vec2 shotDirection) {
   if (weapon_->WeaponType() == GameBalance::WeaponTypes::AutomaticWeapon) TryShot(shotDirection);

@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 
 namespace engine {
+class RectTransform;
 class Sprite;
 }
 
@@ -27,8 +28,15 @@ class GamePanel : public Singleton<GamePanel> {
   engine::Ref<engine::Text> CartridgesInMagazine;
   engine::Ref<engine::Text> CartridgesTotal;
   std::string InfinityChar;
+  // A count that has run out, so an empty weapon is noticed at a glance.
+  engine::Color EmptyCountColor{1.0f, 0.3f, 0.25f, 1.0f};
   float MaxHealthBarValue = 0.0f;  // the bar's width at full health
   engine::Ref<engine::Image> HealthBarImage;
+  // A key cap above the weapon on the ground that the interaction key would
+  // swap for the one in hand, labelled with that key; both may be left out.
+  engine::Ref<engine::RectTransform> InteractionHint;
+  engine::Ref<engine::Text> InteractionHintKey;
+  float InteractionHintHeight = 0.6f;  // world units above the weapon
 
   void SetWeaponIcon(const engine::Sprite* weaponIcon);
   void SetCartridgesInMagazine(int count);
@@ -41,10 +49,17 @@ class GamePanel : public Singleton<GamePanel> {
  protected:
   // A level starts with a full bar.
   void AwakeSingleton() override;
+  // After the camera has followed, so the hint sits on the weapon it names.
+  void OnLateUpdate() override;
 
  private:
-  void ShowCount(const engine::Ref<engine::Text>& label, int count) const;
+  void UpdateInteractionHint();
+  void ShowCount(const engine::Ref<engine::Text>& label, engine::Color normal, int count) const;
   void SetBarWidth(float width);
+
+  // The counts' colours as the HUD was made, for counts that are not empty.
+  engine::Color magazineColor_;
+  engine::Color totalColor_;
 };
 
 }  // namespace game

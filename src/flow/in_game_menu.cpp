@@ -1,5 +1,6 @@
 #include "flow/in_game_menu.h"
 
+#include "audio/sound_controller.h"
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "control/input_controller.h"
@@ -35,7 +36,10 @@ void InGameMenu::AwakeSingleton() {
   OnClick(RestartLevelBtn, this, &InGameMenu::OnRestartLevel);
   OnClick(NextLevelBtn, this, &InGameMenu::OnNextLevel);
   OnClick(MainMenuBtn, this, &InGameMenu::OnMainMenu);
-  deathSubscription_ = Character::OnUserCharacterDeath().Subscribe([this] { ShowGameOver(false); });
+  deathSubscription_ = Character::OnUserCharacterDeath().Subscribe([this] {
+    if (BattleEntity* battle = BattleEntity::Instance()) battle->IsGameOver = true;
+    StartRoutine(ShowLostLevelAfterDeath());
+  });
 }
 
 void InGameMenu::OnDestroy() {
@@ -44,9 +48,16 @@ void InGameMenu::OnDestroy() {
   if (Instance() == this) engine::Time::SetTimeScale(1.0f);
 }
 
+engine::Routine InGameMenu::ShowLostLevelAfterDeath() {
+  co_await engine::WaitSeconds{DeathMenuDelay};
+  ShowGameOver(false);
+}
+
 void InGameMenu::OnUpdate() {
   const InputController* input = InputController::Instance();
   const bool shown = HolderMenu && HolderMenu->ActiveInHierarchy();
+  // Also while the player's character falls, before the end-of-level face is up.
+  if (BattleEntity::LevelIsOver()) return;
   // A pad that goes away mid-fight must not leave the character running.
   if (input && input->PadInUseLost() && !shown) {
     ShowPause();
@@ -83,6 +94,7 @@ void InGameMenu::ShowGameOver(bool endLevelTriggered) {
   if (endLevelTriggered) {
     if (const SceneController::LevelPreset* level = SceneController::CurrentLevel()) level->MarkAsCompleted();
   }
+  if (SoundController::Instance()) SoundController::PlaySound(endLevelTriggered ? &LevelCompleteSound : &GameOverSound);
   ShowMenu();
   const bool nextLevelShown =
       NextLevelBtn && NextLevelBtn->interactable && NextLevelBtn->GetGameObject().ActiveInHierarchy();
@@ -110,7 +122,10 @@ void InGameMenu::DescribeFields(engine::Fields<InGameMenu>& f) {
       .Add("RestartLevelBtn", &InGameMenu::RestartLevelBtn)
       .Add("NextLevelBtn", &InGameMenu::NextLevelBtn)
       .Add("MainMenuBtn", &InGameMenu::MainMenuBtn)
-      .Add("HolderMenu", &InGameMenu::HolderMenu);
+      .Add("HolderMenu", &InGameMenu::HolderMenu)
+      .Add("DeathMenuDelay", &InGameMenu::DeathMenuDelay)
+      .Add("GameOverSound", &InGameMenu::GameOverSound)
+      .Add("LevelCompleteSound", &InGameMenu::LevelCompleteSound);
 }
 
 namespace {

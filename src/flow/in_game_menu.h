@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "audio/audio_clip_preset.h"
 #include "core/singleton.h"
 #include "platform/event.h"
 #include "platform/fields.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 
 namespace engine {
 class Button;
@@ -32,6 +34,11 @@ class InGameMenu : public Singleton<InGameMenu> {
   engine::Ref<engine::Button> MainMenuBtn;
   // Inactive as authored: the game runs with the menu closed.
   engine::Ref<engine::GameObject> HolderMenu;
+  // Seconds of game time the player watches its character fall before the
+  // lost level's face covers it; the level ends at the death itself.
+  float DeathMenuDelay = 1.0f;
+  AudioClipPreset GameOverSound;
+  AudioClipPreset LevelCompleteSound;
 
   void ShowPause();
   // `endLevelTriggered`: the exit was reached, so the level is stored as
@@ -49,6 +56,7 @@ class InGameMenu : public Singleton<InGameMenu> {
 
  private:
   void ShowMenu();
+  engine::Routine ShowLostLevelAfterDeath();
   void SetCaption(const std::string& caption);
   void OnContinue();
   void OnRestartLevel();

@@ -24,6 +24,11 @@ class CameraController : public Singleton<CameraController> {
   // The borders in force; the serialized defaults stay as they are.
   void UpdateCameraBorders(float mostLeftX, float mostRightX, float mostDownY, float mostUpY);
   void SetTargetPoint(engine::Transform* target) { TargetPoint = engine::Ref<engine::Transform>(target); }
+  // Jolts the view by up to `strength` world units, dying out over
+  // `ShakeTime`; a weaker shake does not cut a stronger one short. The view
+  // holds still while the game stands still, and stays inside the borders.
+  void Shake(float strength);
+  float ShakeTime = 0.25f;
 
   static void DescribeFields(engine::Fields<CameraController>& f);
 
@@ -35,6 +40,12 @@ class CameraController : public Singleton<CameraController> {
   // Below a gives a, else above b gives b, even when a > b.
   static float Clamp(float value, float a, float b);
 
+  glm::vec2 ShakeOffset() const;
+
+  float shakeStrength_ = 0.0f;
+  float shakeLeft_ = 0.0f;
+  // The shake's part of the position last set, taken out again before following.
+  glm::vec2 shakeApplied_{0.0f};
   float LeftX = 0.0f;
   float RightX = 0.0f;
   float DownY = 0.0f;

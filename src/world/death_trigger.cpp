@@ -14,7 +14,8 @@ namespace game {
 void DeathTrigger::OnTriggerEnter(engine::Collider2D& other) {
   if (!Extensions::LayerInMask(CollidedMask, Extensions::Layer(other))) return;
   IDamageable* victim = other.GetGameObject().GetComponent<IDamageable>();
-  if (!victim) return;
+  // The victim's other colliders come in after the first has emptied it.
+  if (!victim || victim->Health() <= 0.0f) return;
   victim->SetDamage(victim->Health());
   PlayEffectAt(victim->Position());
   // A preset without a clip is the designer's "no sound".

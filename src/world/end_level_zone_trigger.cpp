@@ -1,5 +1,6 @@
 #include "world/end_level_zone_trigger.h"
 
+#include "characters/battle_entity.h"
 #include "core/extensions.h"
 #include "flow/in_game_menu.h"
 #include "platform/physics/collider_2d.h"
@@ -9,6 +10,8 @@ namespace game {
 
 void EndLevelZoneTrigger::OnTriggerEnter(engine::Collider2D& other) {
   if (!Extensions::LayerInMask(TriggeredFilter, Extensions::Layer(other))) return;
+  // A level already lost stays lost, though the body may slide in.
+  if (BattleEntity::LevelIsOver()) return;
   if (InGameMenu* menu = InGameMenu::Instance()) menu->ShowGameOver(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "audio/sound_controller.h"
 #include "characters/battle_entity.h"
 #include "core/extensions.h"
 #include "platform/game_object.h"
@@ -34,7 +35,11 @@ void Mine::OnSwitch(engine::GameObject& go, bool) {
   if (Extensions::LayerInMask(DitonateMask, go.Layer())) StartCountdown();
 }
 
-void Mine::StartCountdown() { StartRoutine(Countdown()); }
+void Mine::StartCountdown() {
+  if (!beeped_ && BeepSound.Clip) SoundController::PlaySound(&BeepSound);
+  beeped_ = true;
+  StartRoutine(Countdown());
+}
 
 engine::Routine Mine::Countdown() {
   if (BattleEntity* battle = BattleEntity::Instance()) std::erase(battle->DamageableObjects(), this);
@@ -57,7 +62,8 @@ void Mine::DescribeFields(engine::Fields<Mine>& f) {
       .Add("Radius", &Mine::Radius)
       .Add("PowerExplosion", &Mine::PowerExplosion)
       .Add("DamageExplosion", &Mine::DamageExplosion)
-      .Add("MainRenderer", &Mine::MainRenderer);
+      .Add("MainRenderer", &Mine::MainRenderer)
+      .Add("BeepSound", &Mine::BeepSound);
 }
 
 namespace {

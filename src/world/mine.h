@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "audio/audio_clip_preset.h"
 #include "characters/i_damageable.h"
 #include "platform/component.h"
 #include "platform/fields.h"
@@ -35,6 +36,8 @@ class Mine : public engine::Behaviour, public IDamageable, public ISwitch {
   float PowerExplosion = 5.0f;
   float DamageExplosion = 50.0f;
   engine::Ref<engine::Renderer> MainRenderer;
+  // Heard once, when the first countdown starts.
+  AudioClipPreset BeepSound;
 
   engine::Renderer* GetRenderer() const override { return MainRenderer.Get(); }
   engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }
@@ -57,6 +60,7 @@ class Mine : public engine::Behaviour, public IDamageable, public ISwitch {
   engine::Routine Countdown();
 
   float health_ = 0.0f;
+  bool beeped_ = false;
   bool exploded_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "world/world_logic.h"
 
+#include <algorithm>
+
 #include "characters/i_damageable.h"
 #include "core/b.h"
 #include "core/extensions.h"
@@ -11,6 +13,7 @@
 #include "platform/runtime.h"
 #include "platform/transform.h"
 #include "platform/type_registry.h"
+#include "world/camera_controller.h"
 #include "world/world_effects.h"
 
 namespace game {
@@ -24,7 +27,9 @@ constexpr std::size_t kReservedOverlaps = 64;
 void WorldLogic::DescribeFields(engine::Fields<WorldLogic>& f) {
   f.Add("BulletPullCount", &WorldLogic::BulletPullCount)
       .Add("RayBulletPullCount", &WorldLogic::RayBulletPullCount)
-      .Add("ExplosionPullCount", &WorldLogic::ExplosionPullCount);
+      .Add("ExplosionPullCount", &WorldLogic::ExplosionPullCount)
+      .Add("ExplosionShakeRange", &WorldLogic::ExplosionShakeRange)
+      .Add("ExplosionShake", &WorldLogic::ExplosionShake);
 }
 
 WorldEffects* WorldLogic::Effects() const { return WorldEffects::Instance(); }
@@ -65,13 +70,20 @@ void WorldLogic::CreateExplosion(glm::vec2 position, float radius, float powerEx
                                  engine::LayerMask collidedMask, bool withEffect) {
   if (withEffect)
     if (WorldEffects* effects = Effects()) effects->CreateExplosionEffect(position);
+  if (CameraController* camera = CameraController::Instance(); camera && ExplosionShakeRange > 0.0f) {
+    const float distance = glm::distance(glm::vec2(camera->GetTransform().Position()), position);
+    camera->Shake(ExplosionShake * (1.0f - distance / ExplosionShakeRange));
+  }
   // The damage below may set off another explosion at once; that one must not
   // overwrite the list this one is walking, so the list is lent out meanwhile.
   std::vector<engine::Collider2D*> hits = std::move(overlaps_);
   engine::Runtime::Current().GetPhysics().OverlapCircle(position, radius, collidedMask, hits);
   const glm::vec3 centre(position, 0.0f);
-  for (engine::Collider2D* collider : hits) {
-    engine::GameObject& target = collider->GetGameObject();
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    engine::GameObject& target = hits[i]->GetGameObject();
+    // A body of several colliders is one target: pushed and hurt once.
+    const auto sameTarget = [&target](const engine::Collider2D* other) { return &other->GetGameObject() == &target; };
+    if (std::any_of(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(i), sameTarget)) continue;
     const glm::vec3 targetPosition = target.GetTransform().Position();
     const glm::vec2 offset = glm::vec2(targetPosition) - position;
     // The exploding object itself sits at the centre.

@@ -30,6 +30,10 @@ class WorldLogic : public Singleton<WorldLogic> {
   int BulletPullCount = 20;
   int RayBulletPullCount = 20;
   int ExplosionPullCount = 10;
+  // An explosion this far from the camera's centre or nearer jolts the view,
+  // by up to ExplosionShake at the centre.
+  float ExplosionShakeRange = 10.0f;
+  float ExplosionShake = 0.3f;
 
   void CreateBullet(glm::vec2 startPos, glm::vec2 direction, float speedBullet, float powerBullet, float damageBullet,
                     float lifeTime, engine::LayerMask collidedMask);

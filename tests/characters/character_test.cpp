@@ -9,12 +9,14 @@
 #include "characters/character.h"
 #include "core/c.h"
 #include "platform/animation/animator.h"
+#include "platform/instantiate.h"
 #include "platform/log.h"
 #include "platform/physics/edge_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "world/mine.h"
 #include "characters/character_test_support.h"
 
 namespace {
@@ -132,6 +134,29 @@ TEST_F(CharacterTest, JumpsOnlyFromTheGround) {
   EXPECT_LT(hero.RB()->Velocity().y, rising);
 }
 
+// Crates, barrels and mines carry the player as the ground does.
+TEST_F(CharacterTest, StandingOnAPropIsStandingOnTheGround) {
+  Ground(0.0f, 0.0f, 20.0f);
+  float x = -6.0f;
+  for (const char* prop : {"templates/props/crate.json", "templates/props/barrel.json", "templates/props/mine.json"}) {
+    SCOPED_TRACE(prop);
+    engine::GameObject& placed = engine::Instantiate(*runtime_->GetResources().LoadTemplate(prop));
+    placed.GetTransform().SetPosition({x += 4.0f, 0.0f, 0.0f});
+    if (auto* mine = placed.GetComponent<game::Mine>()) mine->DellayDitonate = 100.0f;
+    Step(30);
+    game::Character& hero = Hero({x, 1.0f, 0.0f});
+    Step(60);
+    EXPECT_FALSE(hero.InAir());
+    EXPECT_FALSE(Body(hero).GetBool(C::InAir)) << "the standing pose, not the air pose";
+    input_->jump = true;
+    Step();
+    input_->jump = false;
+    EXPECT_GT(hero.RB()->Velocity().y, 1.0f) << "jumps off it";
+    engine::Destroy(hero.GetGameObject());
+    Step();
+  }
+}
+
 TEST_F(CharacterTest, CountsEachGroundColliderOnceHoweverManyOfItsShapesTouch) {
   Ground(-1.0f, 0.0f, 2.0f);
   engine::GameObject& second = Ground(1.0f, 0.0f, 2.0f);
@@ -166,7 +191,8 @@ TEST_F(CharacterTest, LeavingTheLastGroundPutsItInTheAirAndNeverBelowZero) {
   EXPECT_EQ(hero.GroundCollided(), 1);
 }
 
-TEST_F(CharacterTest, ArmsPointAtTheAimInBothFacings) {
+// From the shoulder, so the barrel lies on the line to the reticle.
+TEST_F(CharacterTest, ArmsPointAtTheAimFromTheirPivotInBothFacings) {
   const glm::vec2 aims[] = {{3, 3}, {3, -2}, {-3, 3}, {-3, -2}, {0.5f, 4}};
   game::Character& hero = StandingHero();
   for (glm::vec2 offset : aims) {
@@ -174,7 +200,8 @@ TEST_F(CharacterTest, ArmsPointAtTheAimInBothFacings) {
     input_->aimPos = hero.Position() + offset;
     Step(2);
     const glm::vec2 arm = ArmDirection(hero);
-    EXPECT_NEAR(glm::dot(arm, glm::normalize(offset)), 1.0f, 1e-3f);
+    const glm::vec2 fromPivot = input_->aimPos - glm::vec2(hero.HandsTransform->Position());
+    EXPECT_NEAR(glm::dot(arm, glm::normalize(fromPivot)), 1.0f, 1e-3f);
   }
 }
 

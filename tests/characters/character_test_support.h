@@ -55,11 +55,12 @@ class FakeInput : public game::InputBaseClass {
 // over from another test.
 class GameContentTest : public ::testing::Test {
  protected:
-  GameContentTest() {
+  // Frames of `frameSeconds_` that draw nothing, unless a drawing back end is given.
+  explicit GameContentTest(std::unique_ptr<engine::Backend> backend = nullptr) {
     game::BattleEntity::ResetForTests();
     game::KeyBinding::ResetForTests();
     engine::RuntimeOptions options = test::ShippedContentOptions();
-    options.backend = std::make_unique<SteppedBackend>(&frameSeconds_);
+    options.backend = backend ? std::move(backend) : std::make_unique<SteppedBackend>(&frameSeconds_);
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
   }
   ~GameContentTest() override {

@@ -207,6 +207,28 @@ TEST_F(HealthTest, HeadAndArmsTurnToTheSameLocalDeathPoseInDeathTimeFacingEither
   }
 }
 
+// Head and arms fall with the torso: where the body's top lies, the head and
+// the shoulders lie too, facing either way.
+TEST_F(HealthTest, TheDeadBodyFallsAsOneFigure) {
+  float x = 0.0f;
+  for (const glm::vec2 aim : {glm::vec2(100.0f, 20.0f), glm::vec2(-100.0f, 20.0f)}) {
+    SCOPED_TRACE(aim.x);
+    game::Character& hero = StandingHero(aim, x += 10.0f);
+    engine::Transform& body = hero.MainRenderer->GetTransform();
+    engine::Transform& head = hero.HeadTransform->GetTransform();
+    engine::Transform& hands = *hero.HandsTransform;
+    // Where head and shoulders sit on the upright torso.
+    const glm::vec3 headOnBody = body.InverseTransformPoint(head.Position());
+    const glm::vec3 handsOnBody = body.InverseTransformPoint(hands.Position());
+    const float torsoAngle = body.EulerAngles().z;
+    hero.SetDamage(1000.0f);
+    Step(60);
+    ASSERT_GT(std::fabs(body.EulerAngles().z - torsoAngle), 45.0f) << "the torso lies down";
+    EXPECT_LT(glm::distance(head.Position(), body.TransformPoint(headOnBody)), 0.05f);
+    EXPECT_LT(glm::distance(hands.Position(), body.TransformPoint(handsOnBody)), 0.05f);
+  }
+}
+
 TEST_F(HealthTest, TheHudBarFollowsOnlyThePlayersHealth) {
   engine::LogCapture log;  // the panel's missing weapon labels
   MakePanel();

@@ -238,4 +238,58 @@ TEST_F(WeaponFireTest, AShotWithoutDirectionOrByTheDeadIsDroppedSilently) {
   EXPECT_EQ(Plays("shot_pistol"), 0);
 }
 
+TEST_F(WeaponFireTest, AnEmptyWeaponClicksAtEachPullOfTheTriggerAndShowsItsEmptyCountInTheWarningColour) {
+  game::Character& hero = ArmedHero(Weapon("Rifle"));
+  WeaponEntity& rifle = *hero.SelectedWeapon();
+  rifle.SetCartridgesTotal(0);
+  rifle.SetCartridgesInMagazine(1);
+  hero.UpdateGamePanel();
+  const engine::Color warning = Hud().EmptyCountColor;
+  EXPECT_NE(Hud().CartridgesInMagazine->color, warning);
+  EXPECT_EQ(Hud().CartridgesTotal->color, warning);
+  Fire();
+  EXPECT_EQ(Plays("dry_fire"), 0) << "the last cartridge fires";
+  EXPECT_EQ(Hud().CartridgesInMagazine->color, warning);
+  Wait(0.5f);
+  Fire();
+  Wait(0.5f);
+  Fire();
+  EXPECT_EQ(Plays("dry_fire"), 2);
+  EXPECT_EQ(Plays("shot_rifle"), 1);
+
+  rifle.SetCartridgesInMagazine(5);
+  hero.UpdateGamePanel();
+  EXPECT_NE(Hud().CartridgesInMagazine->color, warning) << "filled again";
+}
+
+// The player looks along the barrel: a shot leaves the muzzle in the arms'
+// direction and crosses the reticle, near or far, facing either way.
+TEST_F(WeaponFireTest, AShotLeavesTheMuzzleAlongTheArmsAndCrossesTheAimPoint) {
+  const glm::vec2 aims[] = {{2.0f, 0.9f}, {-2.5f, 1.6f}, {7.0f, -0.4f}, {-9.0f, 3.0f}, {1.2f, 0.7f}};
+  float x = 0.0f;
+  for (const glm::vec2 offset : aims) {
+    SCOPED_TRACE(testing::Message() << "aim offset " << offset.x << ", " << offset.y);
+    game::Character& hero = ArmedHero(Weapon("Pistol", {{"minScatter", 0}, {"scatterInAirOffset", 0}, {"lifeTimeBullet", 0.3}}), true,
+                                      {x, 50.0f, 0.0f});
+    x += 200.0f;
+    const glm::vec2 aimPoint = hero.Position() + offset;
+    input_->aimPos = aimPoint;
+    Step(2);
+    Fire();
+    const game::Bullet* fired = nullptr;
+    for (const auto& bullet : game::WorldLogic::Instance()->Bullets())
+      if (bullet && bullet->GetGameObject().ActiveInHierarchy()) fired = bullet.Get();
+    ASSERT_NE(fired, nullptr);
+    const glm::vec2 muzzle(hero.GetShotStartTransform()->Position());
+    const glm::vec2 direction = glm::normalize(fired->Direction());
+    const glm::vec2 toAim = aimPoint - muzzle;
+    EXPECT_NEAR(direction.x * toAim.y - direction.y * toAim.x, 0.0f, 0.01f) << "the shot misses the reticle";
+    EXPECT_GT(glm::dot(direction, toAim), 0.0f);
+    const glm::vec3 barrel = hero.GetShotStartTransform()->Position() - hero.HandsTransform->Position();
+    const glm::vec2 along = glm::normalize(glm::vec2(barrel));
+    EXPECT_NEAR(along.x * direction.y - along.y * direction.x, 0.0f, 0.01f) << "the shot leaves across the barrel";
+    Wait(0.5f);
+  }
+}
+
 }  // namespace

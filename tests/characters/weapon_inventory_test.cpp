@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/battle_entity.h"
+#include "control/key_binding.h"
 #include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/log.h"
 #include "platform/ui/graphic.h"
 #include "characters/weapon_test_support.h"
@@ -177,6 +183,53 @@ TEST_F(WeaponInventoryTest, WithAFullInventoryTheLootStaysAndInteractionSwapsAnd
   EXPECT_EQ(hero.LootInInteractionZone(), nullptr) << "walked off it";
   Press(&test::FakeInput::interaction);
   EXPECT_EQ(Slot(hero, 0), std::string("Pistol"));
+}
+
+// Standing on two weapons, E takes the nearer one, and stepping off one of
+// them leaves the other ready to take.
+TEST_F(WeaponInventoryTest, InteractionSwapsWithTheNearestOfTheLootsStoodOn) {
+  game::Character& hero = Hero();
+  Carry(hero, "Rifle", 60, 30);
+  Carry(hero, "RayGun", 40, 20);
+  const float x = hero.Position().x;
+  const engine::Ref<game::Loot> railGun(MakeLoot("RailGun", 8, 3, {x + 0.45f, 0.2f, 0.0f}));
+  const engine::Ref<game::Loot> launcher(MakeLoot("GrenadeLauncher", 6, 1, {x - 0.3f, 0.2f, 0.0f}));
+  Step(3);
+  ASSERT_TRUE(railGun && launcher);
+  EXPECT_EQ(hero.LootInInteractionZone(), launcher.Get()) << "the nearer one";
+
+  hero.GetTransform().SetPosition({x + 0.3f, 0.02f, 0.0f});
+  Step(3);
+  EXPECT_EQ(hero.LootInInteractionZone(), railGun.Get()) << "still standing on it";
+  Press(&test::FakeInput::interaction);
+  EXPECT_EQ(Slot(hero, 0), std::string("RailGun"));
+}
+
+// The player sees which weapon the interaction key would take, and which key that is.
+TEST_F(WeaponInventoryTest, AKeyCapNamingTheInteractionKeyStandsAboveTheLootASwapWouldTake) {
+  engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/camera.json"));
+  game::KeyBinding::LoadKeys();
+  game::BattleEntity& battle = game::BattleEntity::StartNew();
+  game::Character& hero = Hero();
+  battle.SetControlledCharacter(&hero);
+  const engine::GameObject& hint = Hud().InteractionHint->GetGameObject();
+  Carry(hero, "Rifle", 60, 30);
+  EXPECT_FALSE(hint.ActiveSelf()) << "a weapon walked over is taken, nothing to swap";
+  Carry(hero, "RayGun", 40, 20);
+  const engine::Ref<game::Loot> lying = DropAtFeet(hero, "RailGun", 8, 3);
+  ASSERT_TRUE(lying);
+  ASSERT_TRUE(hint.ActiveSelf());
+  EXPECT_EQ(Hud().InteractionHintKey->text, "E");
+  const engine::Camera& camera = *engine::Camera::Main();
+  const glm::vec3 screen = camera.WorldToScreenPoint(lying->GetTransform().Position());
+  const engine::Canvas& canvas = *Hud().GetGameObject().GetComponent<engine::Canvas>();
+  const glm::vec2 onCanvas = canvas.ScreenToCanvas(glm::vec2(screen), glm::vec2(engine::kLogicalScreenSize));
+  EXPECT_NEAR(Hud().InteractionHint->anchoredPosition.x, onCanvas.x, 1.0f);
+  EXPECT_GT(Hud().InteractionHint->anchoredPosition.y, onCanvas.y + 20.0f) << "above the weapon";
+
+  hero.GetTransform().SetPosition({hero.Position().x + 5.0f, 0.02f, 0.0f});
+  Step(3);
+  EXPECT_FALSE(hint.ActiveSelf()) << "walked off it";
 }
 
 TEST_F(WeaponInventoryTest, LootWithNothingLeftDisappears) {

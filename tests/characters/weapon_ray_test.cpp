@@ -31,13 +31,17 @@ class DamageRecorder : public engine::Behaviour, public game::IDamageable {
 class WeaponRayTest : public test::WeaponTest {
  protected:
   // A rail gun floating in the air, aiming straight right without scatter,
-  // with a box whose near face is `distance` to the right of the hero's position.
+  // with a box whose near face is `distance` to the right of the hero's
+  // position. The aim point lies `aimDistance_` beyond the muzzle, at the
+  // height of the arms.
   game::Character& RailGunFacing(float distance, const char* layer, bool body,
                                  nlohmann::json changes = nlohmann::json::object()) {
     changes["scatterInAirOffset"] = 0;
     game::Character& hero = ArmedHero(Weapon("RailGun", changes), true, {x_, 50.0f, 0.0f});
     x_ += 100.0f;
-    input_->aimPos = hero.Position() + glm::vec2(aimDistance_, 0.0f);
+    const glm::vec2 pivot(hero.HandsTransform->Position());
+    const float reach = glm::distance(glm::vec2(hero.GetShotStartTransform()->Position()), pivot);
+    input_->aimPos = pivot + glm::vec2(reach + aimDistance_, 0.0f);
     engine::GameObject& box = engine::GameObject::Create("Box");
     box.SetLayer(runtime_->GetProject().LayerByName(layer));
     box.GetTransform().SetPosition({hero.Position().x + distance + 0.5f, hero.Position().y, 0.0f});
@@ -94,7 +98,7 @@ TEST_F(WeaponRayTest, AHitDamagesEnemiesAndPropsAndPushesThemWithAtMostThePower)
   } cases[] = {
       {"an enemy, aimed far", "Enemy", 20.0f, power},
       {"a prop, aimed far", "DynamicProps", 12.0f, power},
-      // Aimed nearer than the power: the aim vector itself, although the ray
+      // Aimed nearer than the power: the vector from the muzzle to the aim point, although the ray
       // goes on to the target.
       {"an enemy, aimed near", "Enemy", 1.5f, 1.5f},
   };

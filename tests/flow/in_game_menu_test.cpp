@@ -247,6 +247,14 @@ TEST_F(InGameMenuTest, ThePlayersDeathOpensTheLostLevelsFaceUntilTheMenuIsGone) 
   const std::size_t listenersBefore = game::Character::OnUserCharacterDeath().Count();
   InGameMenu& menu = Play('A');
   game::Character::OnUserCharacterDeath().Invoke();
+  EXPECT_TRUE(BattleEntity::Instance()->IsGameOver) << "the level ends at the death";
+  // The player watches the fall first, and Escape opens no pause meanwhile.
+  Step(static_cast<int>((menu.DeathMenuDelay - 0.1f) * 60.0f));
+  EXPECT_FALSE(menu.HolderMenu->ActiveSelf());
+  PressEscape();
+  EXPECT_FALSE(menu.HolderMenu->ActiveSelf());
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  Step(12);
   EXPECT_TRUE(menu.HolderMenu->ActiveSelf());
   EXPECT_EQ(menu.CaptionText->text, "GameOver");
   EXPECT_FALSE(Shown(menu.ContinueBtn));
@@ -297,6 +305,7 @@ TEST_F(ShippedInGameMenuTest, TheTemplateIsClosedAsAuthoredAndOpensWhenThePlayer
   }
   EXPECT_THAT(labels, ElementsAre("Continue", "Restart level", "Next level", "Main menu"));
 
+  engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/sound_controller.json"));
   BattleEntity::StartNew();
   game::Character& hero = Hero();
   engine::GameObject& controllerObject = engine::GameObject::Create("InputController");
@@ -306,7 +315,12 @@ TEST_F(ShippedInGameMenuTest, TheTemplateIsClosedAsAuthoredAndOpensWhenThePlayer
   game::InputController::Instance()->SelectCharacter(&hero);
   Step();
   hero.SetDamage(hero.Health());
+  EXPECT_FALSE(menu->HolderMenu->ActiveSelf()) << "the body is seen falling first";
+  Step(static_cast<int>(menu->DeathMenuDelay * 60.0f) + 2);
   EXPECT_TRUE(menu->HolderMenu->ActiveSelf());
+  const auto& plays = runtime_->GetAudio().PlayCounts();
+  EXPECT_EQ(plays.count("death"), 1u) << "the fall is heard";
+  EXPECT_EQ(plays.count("game_over"), 1u);
   EXPECT_EQ(menu->CaptionText->text, menu->GameOverString);
   EXPECT_TRUE(BattleEntity::Instance()->IsGameOver);
   for (const auto& line : log.Messages(engine::LogLevel::Error)) ADD_FAILURE() << line;

@@ -33,6 +33,8 @@ class AdvertTest : public test::StartMenuTest {
     game::BattleEntity* battle = game::BattleEntity::Instance();
     return battle ? battle->ControlledCharacter() : nullptr;
   }
+  // The player's fall is seen for a moment before the end-of-level face opens.
+  void StepPastTheDeathBeat() { StepSeconds(game::InGameMenu::Instance()->DeathMenuDelay + 0.1f); }
   static bool MenuShown() {
     const game::InGameMenu* menu = game::InGameMenu::Instance();
     return menu && menu->HolderMenu->ActiveInHierarchy();
@@ -57,6 +59,8 @@ TEST_F(AdvertTest, ADeathRightAfterTheStartShowsNoAdvertAndOpensTheMenu) {
   Player()->SetDamage(10000.0f);
   Step();
   EXPECT_FALSE(AdvertCard::IsOpen());
+  StepPastTheDeathBeat();
+  EXPECT_FALSE(AdvertCard::IsOpen());
   EXPECT_TRUE(MenuShown());
 }
 
@@ -65,8 +69,9 @@ TEST_F(AdvertTest, ADeathOnceTheAdvertHasLoadedShowsOneCardWithTheMenuBehindIt) 
   Player()->SetDamage(10000.0f);
   Step();
   EXPECT_TRUE(AdvertCard::IsOpen());
-  EXPECT_TRUE(MenuShown());
   EXPECT_TRUE(Player()->GetInterstitial()->WasShown());
+  StepPastTheDeathBeat();
+  EXPECT_TRUE(MenuShown());
   StepSeconds(Interstitial::kShowSeconds + 0.1f);
   EXPECT_FALSE(AdvertCard::IsOpen());
   EXPECT_TRUE(MenuShown());
@@ -92,6 +97,7 @@ TEST_F(AdvertTest, TheCardClosesAtReturnEscapePadButtonOrTapAndTheKeyPressesNoth
     c.close();
     Step();
     EXPECT_FALSE(AdvertCard::IsOpen()) << c.name;
+    StepPastTheDeathBeat();
     // The restart button has the focus behind the card; it was not pressed.
     EXPECT_TRUE(MenuShown()) << c.name;
     EXPECT_TRUE(game::BattleEntity::LevelIsOver()) << c.name;

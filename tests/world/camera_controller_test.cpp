@@ -1,11 +1,13 @@
 #include "world/camera_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 #include "platform/world.h"
 #include "support/runtime_fixture.h"
 
@@ -117,6 +119,43 @@ TEST_F(CameraControllerTest, WithoutATargetOrOnceItIsDestroyedTheCameraHoldsStil
   Runtime().GetWorld().DestroyNow(target.GetGameObject());
   Step(3);
   EXPECT_EQ(camera.GetTransform().Position(), glm::vec3(2.0f, 2.0f, 0.0f));
+}
+
+// A hit or a blast jolts the view for a moment, never past the borders and
+// never while the game stands still; then the follow goes on as before.
+TEST_F(CameraControllerTest, AShakeJoltsTheViewInsideTheBordersDiesOutAndWaitsWhileTheGameStandsStill) {
+  CameraController& camera = MakeCamera(50.0f, {0.0f, 0.0f, -10.0f});
+  engine::Transform& target = MakeTarget({1.0f, 1.0f, 0.0f});
+  camera.SetTargetPoint(&target);
+  Step();
+  const glm::vec3 still = camera.GetTransform().Position();
+  camera.Shake(0.5f);
+  float largest = 0.0f;
+  for (int frame = 0; frame < 6; ++frame) {
+    Step();
+    largest = std::max(largest, glm::distance(camera.GetTransform().Position(), still));
+  }
+  EXPECT_GT(largest, 0.05f);
+  EXPECT_LE(largest, 0.5f + 1e-4f);
+  Step(static_cast<int>(camera.ShakeTime * 60.0f));
+  EXPECT_EQ(camera.GetTransform().Position(), still) << "died out";
+
+  target.SetPosition({5.0f, 3.0f, 0.0f});
+  Step(20);
+  camera.Shake(0.5f);
+  for (int frame = 0; frame < 6; ++frame) {
+    Step();
+    EXPECT_LE(camera.GetTransform().Position().x, 5.0f);
+    EXPECT_LE(camera.GetTransform().Position().y, 3.0f);
+  }
+
+  engine::Time::SetTimeScale(0.0f);
+  Step(static_cast<int>(camera.ShakeTime * 60.0f));
+  const glm::vec3 paused = camera.GetTransform().Position();
+  camera.Shake(0.5f);
+  Step(3);
+  EXPECT_EQ(camera.GetTransform().Position(), paused) << "no shake while paused";
+  engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "world/death_trigger.h"
 #include "world/end_level_zone_trigger.h"
 #include "world/health_loot.h"
+#include "platform/audio/audio_clip.h"
 #include "world/props_test_support.h"
 
 namespace {
@@ -58,6 +59,7 @@ TEST_F(LevelTriggersTest, AKillZoneEmptiesTheVictimAndMovesItsEffectByTheChosenA
                                    {true, false, {2.3f, 0.15f}},
                                    {false, true, {2.0f, 0.02f}},
                                    {false, false, {2.0f, 0.15f}}};
+  int deaths = 0;
   for (const Case& c : cases) {
     engine::GameObject& zone = Place("templates/props/kill_zone.json", {2.0f, 0.0f});
     auto& trigger = *zone.GetComponent<game::DeathTrigger>();
@@ -70,6 +72,7 @@ TEST_F(LevelTriggersTest, AKillZoneEmptiesTheVictimAndMovesItsEffectByTheChosenA
     EXPECT_NEAR(effect.x, c.effect.x, 0.03f) << c.byX << c.byY;
     EXPECT_NEAR(effect.y, c.effect.y, 0.03f) << c.byX << c.byY;
     EXPECT_TRUE(trigger.CollidedEffect->IsEmitting());
+    EXPECT_EQ(Plays(trigger.CollidedSound.Clip->Name()), ++deaths) << "one sound per victim, not per collider";
     engine::Destroy(zone);
     engine::Destroy(hero.GetGameObject());
     Step();

@@ -70,6 +70,19 @@ TEST_F(MineTest, SteppingOnAndOffExplodesOnceHalfASecondAfterTheStepOn) {
   EXPECT_EQ(Plays("explosion1"), 1);
 }
 
+TEST_F(MineTest, ItsBlastHurtsTheOneStandingOnItOnceNotOncePerColliderOfTheBody) {
+  for (const char* path : {"templates/world_effects.json", "templates/world_logic.json"})
+    engine::Instantiate(*runtime_->GetResources().LoadTemplate(path));
+  engine::Ref<game::Mine> mine = MakeMine();
+  const float damage = mine->DamageExplosion;
+  game::Character& hero = Hero({-3.0f, 0.02f, 0.0f});
+  Step(2);
+  MoveTo(hero.GetGameObject(), {0.0f, 0.02f});
+  StepSeconds(1.0f);
+  ASSERT_FALSE(mine);
+  EXPECT_FLOAT_EQ(hero.Health(), hero.Description()->MaxHealth() - damage);
+}
+
 TEST_F(MineTest, AnObjectOfALayerOutsideDitonateMaskDoesNotSetItOff) {
   engine::Ref<game::Mine> mine = MakeMine();
   engine::GameObject& crate = engine::GameObject::Create("Crate");
@@ -78,6 +91,34 @@ TEST_F(MineTest, AnObjectOfALayerOutsideDitonateMaskDoesNotSetItOff) {
   StepSeconds(1.0f);
   EXPECT_TRUE(mine);
   EXPECT_TRUE(Registered(mine.Get()));
+}
+
+// A mine is a low plate on the ground: the player walks onto and over it as
+// over the bare ground, and its trigger still fires.
+TEST_F(MineTest, ThePlayerWalksOverAMineAsOverTheGround) {
+  float reached[2] = {0.0f, 0.0f};
+  for (const bool withMine : {false, true}) {
+    SCOPED_TRACE(withMine);
+    const float x = withMine ? 40.0f : 0.0f;
+    Ground(x, 0.0f, 20.0f);
+    engine::Ref<game::Mine> mine;
+    if (withMine) {
+      mine = Place("templates/props/mine.json", {x, 0.0f}).GetComponent<game::Mine>();
+      mine->DellayDitonate = 10.0f;
+    }
+    game::Character& hero = Hero({x - 2.0f, 0.02f, 0.0f});
+    input_->aimPos = {x + 100.0f, 0.0f};
+    Step(10);
+    input_->moveAxis = {1.0f, 0.0f};
+    StepSeconds(1.0f);
+    reached[withMine] = hero.Position().x - x;
+    if (withMine) {
+      EXPECT_FALSE(Registered(mine.Get())) << "stepped on: the countdown runs";
+    }
+    engine::Destroy(hero.GetGameObject());
+    Step();
+  }
+  EXPECT_GT(reached[1], reached[0] - 0.1f) << "held up by the mine";
 }
 
 }  // namespace

@@ -379,7 +379,8 @@ TEST_F(WorldLogicTest, AGrenadeWhoseMaskLeavesOutTheGroundBouncesOnIt) {
   EXPECT_GT(grenade.GetTransform().Position().y, 0.0f);
 }
 
-TEST_F(WorldLogicTest, AnExplosionReachesEachColliderOfItsMaskInTheCircleAlikeExceptWhatSitsAtTheCentre) {
+// An object counts once however many of its colliders the blast reaches.
+TEST_F(WorldLogicTest, AnExplosionReachesEachObjectOfItsMaskInTheCircleOnceExceptWhatSitsAtTheCentre) {
   const struct Case {
     const char* name;
     glm::vec2 at;
@@ -393,7 +394,7 @@ TEST_F(WorldLogicTest, AnExplosionReachesEachColliderOfItsMaskInTheCircleAlikeEx
       {"near the centre", {0.6f, 0.0f}, "Enemy", false, false, {5.0f}, {2.0f, 0.0f}},
       {"near the rim, no fall-off", {0.0f, -1.4f}, "Enemy", false, false, {5.0f}, {0.0f, -2.0f}},
       {"kinematic", {-1.0f, 0.0f}, "Enemy", true, false, {5.0f}, {0.0f, 0.0f}},
-      {"two colliders", {0.0f, 0.9f}, "Enemy", false, true, {5.0f, 5.0f}, {0.0f, 4.0f}},
+      {"two colliders", {0.0f, 0.9f}, "Enemy", false, true, {5.0f}, {0.0f, 2.0f}},
       {"outside the circle", {2.5f, 0.0f}, "Enemy", false, false, {}, {0.0f, 0.0f}},
       {"outside the mask", {0.8f, 0.8f}, "Player", false, false, {}, {0.0f, 0.0f}},
   };

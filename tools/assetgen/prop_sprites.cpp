@@ -102,13 +102,15 @@ void draw_barrel(Canvas& c, const Damage& damage) {
     }
 }
 
+// A low pressure plate the feet walk onto; the hazard stripes read against
+// dark ground as well as against grass.
 void draw_mine(Canvas& c, bool armed) {
-    ToonPainter toon(c, 1.8f);
-    const Colour light = armed ? Colour::hex(0xff4a3d) : Colour::hex(0x8a1f1a);
-    toon.part(ellipse({20, 19}, {12, 7}) & rect(Box{0, 0, 40, 19}), palette::dark_steel);
-    toon.flat(rounded_rect(Box{4, 18, 36, 23}, 2), palette::gunmetal);
-    for (float x : {9.0f, 15.0f, 25.0f, 31.0f}) toon.seam({x, 19.5f}, {x, 21.5f}, 1.0f);
-    draw_lamp(toon, {20, 11}, armed ? 3.2f : 2.6f, light, armed ? 7.0f : 0.0f);
+    ToonPainter toon(c, 1.6f);
+    const Colour light = armed ? Colour::hex(0xff4a3d) : Colour::hex(0xc8322a);
+    toon.part(ellipse({20, 8}, {8, 4}) & rect(Box{0, 0, 40, 8}), palette::gunmetal);
+    toon.flat(rounded_rect(Box{2, 7, 38, 13}, 2), palette::hazard_yellow);
+    for (float x : {7.0f, 13.0f, 19.0f, 25.0f, 31.0f}) toon.seam({x, 8.0f}, {x + 3.0f, 12.0f}, 1.6f);
+    draw_lamp(toon, {20, 5}, armed ? 2.4f : 2.0f, light, armed ? 6.0f : 0.0f);
 }
 
 void draw_health(Canvas& c) {
@@ -176,8 +178,8 @@ void add_damage_series(SpriteList& list, const std::string& name, int width, int
 void add_prop_sprites(SpriteList& list) {
     add_damage_series(list, "crate", 64, 64, draw_crate, 0xc7a7e);
     add_damage_series(list, "barrel", 48, 64, draw_barrel, 0xba77e1);
-    list.push_back({"mine", 40, 26, [](Canvas& c) { draw_mine(c, false); }, {0.5f, 0.1f}});
-    list.push_back({"mine_armed", 40, 26, [](Canvas& c) { draw_mine(c, true); }, {0.5f, 0.1f}});
+    list.push_back({"mine", 40, 14, [](Canvas& c) { draw_mine(c, false); }, {0.5f, 0.07f}});
+    list.push_back({"mine_armed", 40, 14, [](Canvas& c) { draw_mine(c, true); }, {0.5f, 0.07f}});
     list.push_back({"health", 48, 48, draw_health, {0.5f, 0.0f}});
     list.push_back({"loot_box", 48, 48, draw_loot_box, {0.5f, 0.0f}});
     list.push_back({"exit", 96, 160, draw_exit, {0.5f, 0.0f}});

@@ -108,6 +108,8 @@ std::vector<SoundSpec> sound_catalogue() {
                            tone(Wave::triangle, "G5", 0.14f, 0.05f), tone(Wave::triangle, "C6", 0.21f, 0.12f)},
          0.7f},
         {"next_weapon", {click(0.0f, 3000), tone(Wave::square, "B5", 0.01f, 0.02f, 0.4f)}, 0.55f},
+        // The hammer falling on an empty chamber: dry and short, nothing rings.
+        {"dry_fire", {click(0.0f, 1800), click(0.035f, 3200)}, 0.6f},
         {"mine_beep",
          {{.wave = Wave::sine, .frequency = 1850, .attack = 0.003f, .sustain = 0.06f, .decay = 0.04f}},
          0.55f},

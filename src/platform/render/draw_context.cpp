@@ -19,7 +19,8 @@ DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 DrawContext::~DrawContext() {
-  for (auto& [sprite, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto* cache : {&textures_, &silhouettes_})
+    for (auto& [sprite, texture] : *cache) SDL_DestroyTexture(texture);
 }
 
 void DrawContext::BeginCamera(const Camera& camera) {
@@ -107,7 +108,18 @@ void DrawContext::AddStrip(const std::vector<glm::vec2>& points, float startWidt
   }
 }
 
-void DrawContext::Flush(const Sprite* sprite) { FlushTexture(sprite ? TextureOf(*sprite) : nullptr); }
+void DrawContext::Flush(const Sprite* sprite, float flash) {
+  if (!sprite || !(flash > 0.0f) || indices_.empty()) {
+    FlushTexture(sprite ? TextureOf(*sprite) : nullptr);
+    return;
+  }
+  SDL_RenderGeometry(renderer_, TextureOf(*sprite), vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+  const float share = std::min(flash, 1.0f);
+  for (SDL_Vertex& vertex : vertices_)
+    vertex.color = {255, 255, 255, static_cast<Uint8>(static_cast<float>(vertex.color.a) * share + 0.5f)};
+  FlushTexture(SilhouetteOf(*sprite));
+}
 
 void DrawContext::FlushTexture(SDL_Texture* texture) {
   if (!indices_.empty()) {
@@ -120,15 +132,29 @@ void DrawContext::FlushTexture(SDL_Texture* texture) {
 
 SDL_Texture* DrawContext::TextureOf(const Sprite& sprite) {
   if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.Width(), sprite.Height());
-  if (texture) {
-    SDL_UpdateTexture(texture, nullptr, sprite.Pixels().data(), sprite.Width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  }
+  SDL_Texture* texture = MakeTexture(sprite, sprite.Pixels());
   // A texture that cannot be made is remembered as absent: the sprite draws in
   // plain colour rather than retrying every frame.
   textures_.emplace(&sprite, texture);
+  return texture;
+}
+
+SDL_Texture* DrawContext::SilhouetteOf(const Sprite& sprite) {
+  if (auto it = silhouettes_.find(&sprite); it != silhouettes_.end()) return it->second;
+  std::vector<std::uint8_t> white = sprite.Pixels();
+  for (std::size_t i = 0; i + 3 < white.size(); i += 4) std::fill_n(white.begin() + static_cast<std::ptrdiff_t>(i), 3, 255);
+  SDL_Texture* texture = MakeTexture(sprite, white);
+  silhouettes_.emplace(&sprite, texture);
+  return texture;
+}
+
+SDL_Texture* DrawContext::MakeTexture(const Sprite& sprite, const std::vector<std::uint8_t>& pixels) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.Width(), sprite.Height());
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), sprite.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   return texture;
 }
 

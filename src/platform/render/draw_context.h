@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -42,18 +43,23 @@ class DrawContext {
                 const Color& endColor);
   // A buffer for a renderer to gather points in before AddStrip.
   std::vector<glm::vec2>& ScratchPoints() { return scratchPoints_; }
-  // Draws what was added, with `sprite`'s picture or in plain colours.
-  void Flush(const Sprite* sprite);
+  // Draws what was added, with `sprite`'s picture or in plain colours; then,
+  // for a `flash` above 0, the picture's white silhouette over it at that
+  // share of opacity (a hit).
+  void Flush(const Sprite* sprite, float flash = 0.0f);
   // The same with a texture of this renderer's own (text).
   void FlushTexture(SDL_Texture* texture);
 
  private:
   SDL_Texture* TextureOf(const Sprite& sprite);
+  SDL_Texture* SilhouetteOf(const Sprite& sprite);
+  SDL_Texture* MakeTexture(const Sprite& sprite, const std::vector<std::uint8_t>& pixels);
 
   SDL_Renderer* renderer_;
   glm::vec2 viewCentre_{0.0f};
   float pixelsPerUnit_ = 1.0f;
   std::unordered_map<const Sprite*, SDL_Texture*> textures_;
+  std::unordered_map<const Sprite*, SDL_Texture*> silhouettes_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<glm::vec2> scratchPoints_;

@@ -80,7 +80,7 @@ void SpriteRenderer::Draw(DrawContext& context) const {
       DrawTiled(context, toWorld, rect);
       break;
   }
-  context.Flush(sprite_);
+  context.Flush(sprite_, flash_);
 }
 
 void SpriteRenderer::DescribeFields(Fields<SpriteRenderer>& f) {

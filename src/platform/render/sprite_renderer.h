@@ -44,6 +44,9 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
     if (size_ != size) BoundsChanged();
     size_ = size;
   }
+  // 0..1: how far the picture is covered in white, as a hit flashes it.
+  float Flash() const { return flash_; }
+  void SetFlash(float flash) { flash_ = flash; }
 
   // The size it is drawn at, before the object's scale.
   glm::vec2 DrawnSize() const;
@@ -67,6 +70,7 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
   bool flipY_ = false;
   SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
   glm::vec2 size_{1.0f, 1.0f};
+  float flash_ = 0.0f;
 
   // The bounds are asked for every frame and mostly unchanged: kept with what
   // they were computed from.
