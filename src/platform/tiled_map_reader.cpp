@@ -131,6 +131,7 @@ std::vector<std::unique_ptr<GameObject>> TiledMapReader::Read(const nlohmann::js
   height_ = PositiveInt(map, "height", context_);
   tileWidth_ = static_cast<float>(PositiveInt(map, "tilewidth", context_));
   tileHeight_ = static_cast<float>(PositiveInt(map, "tileheight", context_));
+  ReadMapProperties(map);
 
   {
     const nlohmann::json& tilesets = List(map, "tilesets", context_);
@@ -152,6 +153,26 @@ std::vector<std::unique_ptr<GameObject>> TiledMapReader::Read(const nlohmann::js
     roots.push_back(ReadLayer(layers[i]));
   }
   return roots;
+}
+
+void TiledMapReader::ReadMapProperties(const nlohmann::json& map) {
+  const nlohmann::json& properties = List(map, "properties", context_);
+  auto scope = context_.Enter("properties");
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    auto item = context_.Enter(i);
+    const nlohmann::json& property = properties[i];
+    if (!property.is_object()) context_.Expected("a property", property);
+    const std::string name = Text(property, "name", context_);
+    float* axis = name == "originX" ? &origin_.x : name == "originY" ? &origin_.y : nullptr;
+    if (!axis) {
+      auto nameScope = context_.Enter("name");
+      context_.Fail(fmt::format("unknown map property \"{}\" (a map has originX and originY)", name));
+    }
+    auto valueScope = context_.Enter("value");
+    const nlohmann::json& value = Member(property, "value", context_);
+    if (!value.is_number()) context_.Expected("a number of tiles", value);
+    *axis = value.get<float>();
+  }
 }
 
 std::string TiledMapReader::ContentPath(const std::filesystem::path& folder, const std::string& relative) const {
@@ -335,7 +356,8 @@ std::unique_ptr<GameObject> TiledMapReader::ReadTileLayer(const nlohmann::json& 
     components.push_back({{"type", "BoxCollider2D"}, {"offset", Vec(centre)},
                           {"size", {r.column1 - r.column0, r.row1 - r.row0}}});
   }
-  const nlohmann::json tree = {{"name", name}, {"layer", PropertyOf(layer, "layer", "Ground", context_)},
+  const nlohmann::json tree = {{"name", name}, {"position", Vec(-origin_)},
+                               {"layer", PropertyOf(layer, "layer", "Ground", context_)},
                                {"components", components}, {"children", children}};
   ObjectTreeReader reader(context_);
   return reader.ReadObject(tree);
@@ -357,8 +379,8 @@ std::unique_ptr<GameObject> TiledMapReader::ReadMapObject(const nlohmann::json& 
     context_.Fail("expected an object that is not rotated");
   }
   const std::string name = Text(object, "name", context_);
-  const float x = Number(object, "x", context_) / tileWidth_;
-  const float y = static_cast<float>(height_) - Number(object, "y", context_) / tileHeight_;
+  const float x = Number(object, "x", context_) / tileWidth_ - origin_.x;
+  const float y = static_cast<float>(height_) - Number(object, "y", context_) / tileHeight_ - origin_.y;
   const float width = Number(object, "width", context_) / tileWidth_;
   const float height = Number(object, "height", context_) / tileHeight_;
   const bool rectangle = !object.value("point", false) && (width > 0.0f || height > 0.0f);

@@ -18,8 +18,9 @@ class Resources;
 
 // Builds a scene from a map saved by the Tiled editor (JSON map format, .tmj)
 // with its tilesets (.tsj, external or embedded, each a collection of single
-// pictures under the content folder). One tile is one world unit; the world's
-// origin is the map's bottom-left corner, y up.
+// pictures under the content folder). One tile is one world unit, y up; the
+// world's origin is the map's bottom-left corner moved by the map properties
+// "originX" and "originY" (in tiles), so a level's ground can stand at 0.
 //
 // - A tile layer becomes an object of the engine layer its "layer" property
 //   names (default Ground) drawing each run of equal tiles as one tiled sprite
@@ -53,6 +54,7 @@ class TiledMapReader {
     std::map<std::uint32_t, Tile> tiles;  // by local id
   };
 
+  void ReadMapProperties(const nlohmann::json& map);
   void ReadTileset(const nlohmann::json& entry);
   void ReadTiles(Tileset& tileset, const nlohmann::json& json, LoadContext& context,
                  const std::filesystem::path& folder);
@@ -73,6 +75,7 @@ class TiledMapReader {
   int height_ = 0;
   float tileWidth_ = 1.0f;
   float tileHeight_ = 1.0f;
+  glm::vec2 origin_{0.0f};  // in tiles from the bottom-left corner
   std::vector<Tileset> tilesets_;
   std::map<std::string, int> nameCounts_;  // names used once are ids
 };

@@ -82,6 +82,17 @@ TEST_F(TiledMapTest, ObjectsBecomeTemplateCopiesWithTheirPropertiesAsFields) {
   EXPECT_EQ(zone->GetComponent<TestFields>()->Peer.Get(), fields) << "a string \"#Name\" refers by name";
 }
 
+TEST_F(TiledMapTest, TheMapsOriginPropertiesMoveTheWholeMap) {
+  ASSERT_TRUE(Scenes().LoadSceneNow(Scenes().SceneIndex("origin")));
+  engine::Scene* scene = Scenes().FindLoaded("origin");
+  ASSERT_NE(scene, nullptr);
+  engine::GameObject& ground = scene->Root(0);
+  engine::GameObject* spawn = scene->Root(1).FindByPath("Spawn");
+  ASSERT_NE(spawn, nullptr);
+  EXPECT_EQ(spawn->GetTransform().Position(), glm::vec3(1, 1.5f, 0));
+  EXPECT_EQ(ground.GetTransform().Position(), glm::vec3(-1, -0.5f, 0));
+}
+
 struct BrokenMap {
   const char* map;
   const char* expectedLine;
@@ -97,6 +108,7 @@ TEST_F(TiledMapTest, EachBrokenMapIsRefusedWithOneLineNamingFileLocationAndFault
       {"sheet_tileset", "maps/broken/sheet_tileset.tmj: /tilesets/0/source: in the tileset it refers to: maps/broken/sheet.tsj: /image: expected a collection of images"},
       {"outside", "maps/broken/outside.tmj: /tilesets/0/source: expected a path inside the content folder, got \"../../../tiles.tsj\""},
       {"infinite", "maps/broken/infinite.tmj: /infinite: expected a map of fixed size"},
+      {"map_property", "maps/broken/map_property.tmj: /properties/0/name: unknown map property \"originZ\""},
       {"ellipse", "maps/broken/ellipse.tmj: /layers/0/objects/0/ellipse: expected a point or a rectangle"},
   };
   ASSERT_TRUE(Scenes().LoadSceneNow(1));
