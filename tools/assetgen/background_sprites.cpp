@@ -167,19 +167,24 @@ struct Backdrop {
     int chimneys;
 };
 
+// Taller than the other layers, so that however far a level's camera climbs,
+// the slow sky still covers the top of the view.
+constexpr float backdrop_sky_height = 768.0f;
+
 void draw_backdrop_sky(Canvas& c, const Backdrop& b) {
     const Noise haze(0x5ca1 + b.name.size(), 4);
-    c.fill(rect(Box{0, 0, width, height}), [&](Vec2 p) {
-        const float t = p.y / height;
+    c.fill(rect(Box{0, 0, width, backdrop_sky_height}), [&](Vec2 p) {
+        const float t = p.y / backdrop_sky_height;
         Colour sky = mix(b.zenith, b.horizon, t);
         sky = mix(sky, b.glow, smoothstep(0.6f, 1.0f, t) * 0.6f);
-        const float cloud = haze.fractal(p.x / 200.0f, p.y / 40.0f, 5);
+        // Four noise cells across the width, so the clouds wrap round the layer.
+        const float cloud = haze.fractal(p.x / 256.0f, p.y / 48.0f, 5);
         return mix(sky, b.cloud, smoothstep(0.5f, 0.8f, cloud) * 0.7f * (1.0f - t * 0.7f));
     }, 0.001f);
     if (!b.stars) return;
     Random random(0x57a26);
-    for (int i = 0; i < 160; ++i) {
-        const Vec2 at{random.range(0, width), random.range(0, height * 0.6f)};
+    for (int i = 0; i < 240; ++i) {
+        const Vec2 at{random.range(0, width), random.range(0, backdrop_sky_height * 0.6f)};
         fill_wrapped(c, circle(at, 0.5f + random.unit()), solid(Colour::hex(0xfff4dc).with_alpha(random.range(0.2f, 0.7f))));
     }
 }
@@ -224,7 +229,7 @@ void draw_backdrop_near(Canvas& c, const Backdrop& b) {
 
 void add_backdrop(SpriteList& list, const Backdrop& b) {
     const int w = static_cast<int>(width), h = static_cast<int>(height);
-    list.push_back({"bg_" + b.name + "_sky", w, h, [b](Canvas& c) { draw_backdrop_sky(c, b); }});
+    list.push_back({"bg_" + b.name + "_sky", w, static_cast<int>(backdrop_sky_height), [b](Canvas& c) { draw_backdrop_sky(c, b); }});
     list.push_back({"bg_" + b.name + "_far", w, h, [b](Canvas& c) { draw_backdrop_far(c, b); }});
     list.push_back({"bg_" + b.name + "_near", w, h, [b](Canvas& c) { draw_backdrop_near(c, b); }});
 }
