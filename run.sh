@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./run.sh        build (Release) and start the game; headless demo where there is no display
-# ./run.sh test   build and run every test through CTest
+# ./run.sh test      build and run every test through CTest
+# ./run.sh sanitize  the same under the address and undefined behaviour sanitizers (build-asan/)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -38,6 +39,10 @@ case "${1:-play}" in
     build build "${extra[@]}"
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
+  sanitize)
+    build build-asan -DGAME_SANITIZE=address,undefined
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ;;
   play)
     build build
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -48,7 +53,7 @@ case "${1:-play}" in
     exec build/game
     ;;
   *)
-    echo "usage: ./run.sh [test]" >&2
+    echo "usage: ./run.sh [test|sanitize]" >&2
     exit 2
     ;;
 esac

@@ -2,12 +2,14 @@
 // allocations a steady-state frame makes (the target is none).
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
 
 #include "platform/game_object.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/routine.h"
 #include "platform/runtime.h"
 
@@ -30,6 +32,9 @@ class Spinner : public engine::Behaviour {
 std::unique_ptr<engine::Runtime> MakeRuntime(int components) {
   engine::RuntimeOptions options;
   options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
+  // As headless play builds it: the picture is made only when asked for, so the
+  // frame measured is the loop's, not a software surface being cleared.
+  options.backend = std::make_unique<engine::HeadlessBackend>(engine::HeadlessBackend::Drawing::OnDemand);
   auto runtime = std::make_unique<engine::Runtime>(std::move(options));
   for (int i = 0; i < components; ++i) engine::GameObject::Create("Spinner").AddComponent<Spinner>();
   for (int i = 0; i < 10; ++i) runtime->RunFrame();  // past the start hooks and first waits

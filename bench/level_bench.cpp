@@ -2,7 +2,9 @@
 // characters, weapons, effects, culling, physics), against a bare Box2D step of
 // the same bodies cloned into a world of their own, in the same run. Reports the
 // cost of a physics step's worth of frame as a ratio to the bare step, and the
-// growth of the frame cost from 100 to 1000 enemies.
+// growth of the frame cost from 100 to 1000 enemies from the medians of every
+// repetition (--benchmark_repetitions), so that one noisy run does not decide it.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -139,7 +141,14 @@ class LevelRun {
   StepCounter* counter_ = nullptr;
 };
 
-std::map<int, double> frameMicrosecondsByEnemies;
+// Every repetition's frame cost, by number of enemies.
+std::map<int, std::vector<double>> frameMicrosecondsByEnemies;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : 0.5 * (values[middle - 1] + values[middle]);
+}
 
 void BM_LevelFrameAgainstBareStep(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
@@ -160,7 +169,7 @@ void BM_LevelFrameAgainstBareStep(benchmark::State& state) {
   }
   const double frames = static_cast<double>(state.iterations());
   const double steps = static_cast<double>(level.Steps() - stepsBefore);
-  frameMicrosecondsByEnemies[enemies] = 1e6 * engineSeconds / frames;
+  frameMicrosecondsByEnemies[enemies].push_back(1e6 * engineSeconds / frames);
   state.counters["bodies"] = benchmark::Counter(bare.BodyCount());
   state.counters["frame_us"] = benchmark::Counter(1e6 * engineSeconds / frames);
   state.counters["bare_step_us"] = benchmark::Counter(1e6 * bareSeconds / steps);
@@ -177,7 +186,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (frameMicrosecondsByEnemies.count(100) && frameMicrosecondsByEnemies.count(1000))
-    std::printf("growth of the frame from 100 to 1000 enemies: %.2fx\n",
-                frameMicrosecondsByEnemies[1000] / frameMicrosecondsByEnemies[100]);
+    std::printf("growth of the frame from 100 to 1000 enemies (medians of %zu and %zu runs): %.2fx\n",
+                frameMicrosecondsByEnemies[100].size(), frameMicrosecondsByEnemies[1000].size(),
+                Median(frameMicrosecondsByEnemies[1000]) / Median(frameMicrosecondsByEnemies[100]));
   return 0;
 }

@@ -1,4 +1,6 @@
 // The game's entry point: the command line, the back end, the main loop.
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -7,21 +9,28 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "app/number_argument.h"
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "control/input_controller.h"
-#include "control/key_binding.h"
 #include "core/b.h"
+#include "core/player_profile.h"
 #include "flow/in_game_menu.h"
 #include "flow/level_settings.h"
 #include "flow/scene_controller.h"
+#include "menus/base_window.h"
+#include "menus/main_menu_ui.h"
+#include "platform/fields.h"
 #include "platform/input/scripted_input.h"
+#include "platform/json_schema.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_window_backend.h"
 #include "platform/time.h"
+#include "platform/type_registry.h"
+#include "platform/ui/event_system.h"
 
 namespace {
 
@@ -29,12 +38,14 @@ struct CommandLine {
   bool headless = false;
   std::string scene;
   std::string level;
+  std::string framesText;
   std::optional<long long> frames;
   std::string assets;
   std::string profileDir;
   std::string inputFile;
   std::string screenshot;
   bool fullscreen = false;
+  std::string seedText;
   std::uint64_t seed = 0;
 };
 
@@ -55,7 +66,11 @@ std::filesystem::path DefaultAssets(const char* argv0) {
 std::filesystem::path ProfileFile(const std::string& profileDir) {
   if (!profileDir.empty()) return std::filesystem::path(profileDir) / "profile.json";
   char* pref = SDL_GetPrefPath("sideview", "game");
-  if (!pref) return {};
+  if (!pref) {
+    engine::Log::Error(std::string("no data folder for the player's profile (") + SDL_GetError() +
+                       "); this run keeps it in memory only");
+    return {};
+  }
   std::filesystem::path file = std::filesystem::path(pref) / "profile.json";
   SDL_free(pref);
   return file;
@@ -65,8 +80,9 @@ int SceneIndexOf(const engine::Runtime& runtime, const std::string& scene) {
   if (scene.empty()) return 0;
   const bool isNumber = scene.find_first_not_of("0123456789") == std::string::npos;
   if (isNumber) {
-    const int index = std::stoi(scene);
-    return index < static_cast<int>(runtime.GetProject().ScenePaths().size()) ? index : -1;
+    const int count = static_cast<int>(runtime.GetProject().ScenePaths().size());
+    std::string unused;
+    return app::ParseNumberArgument("--scene", scene, 0, count - 1, unused).value_or(-1);
   }
   return runtime.GetProject().SceneIndex(scene);
 }
@@ -108,6 +124,39 @@ nlohmann::json MenuShown() {
   return game::BattleEntity::LevelIsOver() ? "game_over" : "pause";
 }
 
+// The main menu's window on show, by its class name; null outside the main menu.
+nlohmann::json MenuWindowShown() {
+  const game::MainMenuUI* menu = game::MainMenuUI::Instance();
+  const game::BaseWindow* window = menu ? menu->CurrentWindow() : nullptr;
+  const engine::TypeInfo* type = window ? engine::TypeRegistry::Instance().Of(*window) : nullptr;
+  return type ? nlohmann::json(type->Name()) : nlohmann::json(nullptr);
+}
+
+nlohmann::json FocusedControl() {
+  const engine::EventSystem* events = engine::EventSystem::Current();
+  const engine::GameObject* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+  return focused ? nlohmann::json(focused->Name()) : nlohmann::json(nullptr);
+}
+
+// The main menu loads the key bindings when it is created, so a scene past the
+// menus starts as a player reaches it: through the main menu, which is built and
+// replaced before the first frame, so nothing of it shows.
+bool StartThroughMainMenu(engine::Runtime& runtime, int sceneIndex) {
+  const game::GameBalance::LevelSettings* levels = game::B::Levels();
+  const int menuIndex = levels ? runtime.GetScenes().SceneIndex(levels->MainMenuScene()) : -1;
+  if (sceneIndex == 0 || sceneIndex == menuIndex || menuIndex < 0) return runtime.Start(sceneIndex);
+  return runtime.Start(menuIndex) && runtime.GetScenes().LoadSceneNow(sceneIndex);
+}
+
+// --level: the start menu, then the main menu, then the level as its tile starts it.
+bool StartLevel(engine::Runtime& runtime, const game::GameBalance::LevelSettings& levels,
+                const game::GameBalance::LevelSettings::LevelPreset& level) {
+  const int menuIndex = runtime.GetScenes().SceneIndex(levels.MainMenuScene());
+  if (!runtime.Start(0) || (menuIndex > 0 && !runtime.GetScenes().LoadSceneNow(menuIndex))) return false;
+  level.LoadLevel();
+  return true;
+}
+
 void PrintReport(engine::Runtime& runtime, long long frames) {
   nlohmann::json report;
   report["scenes"] = nlohmann::json::array();
@@ -126,6 +175,10 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   report["level_completed"] = level && level->LevelIsCompleted();
   report["game_over"] = game::BattleEntity::LevelIsOver();
   report["menu"] = MenuShown();
+  const game::InputController* input = game::InputController::Instance();
+  report["input"] = engine::EnumName(input ? input->GetInputType() : game::PlayerProfile::GetInputType());
+  report["menu_window"] = MenuWindowShown();
+  report["focus"] = FocusedControl();
   std::printf("%s\n", report.dump().c_str());
   std::fflush(stdout);
 }
@@ -140,12 +193,14 @@ int main(int argc, char** argv) {
       app.add_option("--scene", options.scene, "Start with this scene of the scene list (name or index)");
   app.add_option("--level", options.level, "Boot as the game does, then start this level (its scene name)")
       ->excludes(sceneOption);
-  app.add_option("--frames", options.frames, "Stop after N frames and print one JSON line")->check(CLI::PositiveNumber);
+  app.add_option("--frames", options.framesText, "Stop after N frames and print one JSON line");
   app.add_option("--assets", options.assets, "The content folder")->check(CLI::ExistingDirectory);
   app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder");
   app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
-  app.add_option("--seed", options.seed, "Seed of every random number of the run");
+  app.add_option("--seed", options.seedText, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
+  std::string schemaFolder;
+  app.add_option("--schema", schemaFolder, "Write JSON Schemas of the scene, template and settings files here, then stop");
   bool windowed = false;
   CLI::Option* windowedFlag = app.add_flag("--windowed", windowed, "Start in a window (the default)");
   app.add_flag("--fullscreen", options.fullscreen, "Start in desktop fullscreen")->excludes(windowedFlag);
@@ -157,6 +212,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: %s (see --help)\n", e.what());
     return kExitArguments;
   }
+  std::string badNumber;
+  if (!options.framesText.empty())
+    options.frames = app::ParseNumberArgument("--frames", options.framesText, 1LL, LLONG_MAX, badNumber);
+  if (!options.seedText.empty())
+    options.seed = app::ParseNumberArgument("--seed", options.seedText, std::uint64_t{0}, UINT64_MAX, badNumber).value_or(0);
+  if (!badNumber.empty()) {
+    std::fprintf(stderr, "error: %s\n", badNumber.c_str());
+    return kExitArguments;
+  }
+  if (!schemaFolder.empty()) {
+    std::string error;
+    if (engine::JsonSchema::WriteAll(schemaFolder, error)) return kExitOk;
+    std::fprintf(stderr, "error: --schema %s\n", error.c_str());
+    return kExitArguments;
+  }
 
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.assets = options.assets.empty() ? DefaultAssets(argv[0]) : std::filesystem::path(options.assets);
@@ -166,7 +236,7 @@ int main(int argc, char** argv) {
   runtimeOptions.generatedAssets = std::filesystem::path(argv[0]).parent_path() / "generated";
   runtimeOptions.audioDevice = !options.headless;
   if (!options.headless) {
-    runtimeOptions.backend = engine::SdlWindowBackend::Create(options.fullscreen);
+    runtimeOptions.backend = engine::SdlWindowBackend::Create(options.fullscreen, runtimeOptions.profileFile.parent_path());
     if (!runtimeOptions.backend && !options.frames) options.frames = kFallbackDemoFrames;
   }
   // Only a screenshot needs a picture: drawing every frame in software would
@@ -196,21 +266,17 @@ int main(int argc, char** argv) {
       return kExitArguments;
     }
   }
-  const game::GameBalance::LevelSettings::LevelPreset* level = nullptr;
   if (!options.level.empty()) {
     const game::GameBalance::LevelSettings* levels = game::B::Levels();
     if (!levels) return kExitContent;
-    level = levels->LevelBySceneName(options.level);
+    const game::GameBalance::LevelSettings::LevelPreset* level = levels->LevelBySceneName(options.level);
     if (!level) {
       std::fprintf(stderr, "error: --level %s is not a level of LevelSettings\n", options.level.c_str());
       return kExitArguments;
     }
-  }
-  if (!runtime->Start(sceneIndex)) return kExitContent;
-  if (level) {
-    // What the main menu does before a level tile can be pressed.
-    game::KeyBinding::LoadKeys();
-    level->LoadLevel();
+    if (!StartLevel(*runtime, *levels, *level)) return kExitContent;
+  } else if (!StartThroughMainMenu(*runtime, sceneIndex)) {
+    return kExitContent;
   }
 
   long long frame = 0;

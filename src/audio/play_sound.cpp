@@ -18,6 +18,7 @@ void PlaySound::DescribeFields(engine::Fields<PlaySound>& f) {
   f.Add("ClipPresset", &PlaySound::ClipPresset)
       .Add("PlayIfRendererIsVisible", &PlaySound::PlayIfRendererIsVisible)
       .Add("Renderer", &PlaySound::Renderer)
+      .ShowIf(engine::ShowInInspectorCondition("PlayIfRendererIsVisible"))
       .EventFunction("PlaySoundNow", &PlaySound::PlaySoundNow);
 }
 

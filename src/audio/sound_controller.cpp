@@ -144,7 +144,7 @@ engine::Routine SoundController::PlayMusic() {
   while (MusicSource) {
     if (!MusicSource->IsPlaying()) {
       const int count = static_cast<int>(musicPlayList_->size());
-      MusicSource->SetClip((*musicPlayList_)[static_cast<std::size_t>(engine::Random::Range(0, count))]);
+      MusicSource->SetClip((*musicPlayList_)[static_cast<std::size_t>(engine::Random::Presentation().Range(0, count))]);
       MusicSource->Play();
     }
     co_await engine::WaitRealSeconds{kMusicCheckSeconds};

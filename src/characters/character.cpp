@@ -118,12 +118,30 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
       {SecondForearm, description.SecondForearm()}, {SecondForearmOutline, description.SecondForearmOutline()},
   };
   for (const auto& arm : arms)
-    if (arm.renderer) arm.renderer->sprite = arm.picture;
+    if (arm.renderer) arm.renderer->SetSprite(arm.picture);
 }
 
 void Character::OnCreate() { triggeredObjects_.reserve(kReservedTriggeredObjects); }
 
-void Character::OnStart() { AddInDamageableObjects(); }
+void Character::OnStart() {
+  AddInDamageableObjects();
+  RequestInterstitial();
+}
+
+// Every character asks for its own advert, although only the player's is ever
+// shown: a restart makes new characters, and so new requests.
+void Character::RequestInterstitial() {
+  const GameBalance::AdvertSettings* settings = B::Advert();
+  if (!settings) return;
+  interstitial = std::make_unique<engine::Interstitial>(settings->InterstitialUnitId());
+  engine::AdRequest::Builder request;
+  for (const std::string& device : settings->TestDevices()) request.AddTestDevice(device);
+  interstitial->LoadAd(request.Build());
+}
+
+void Character::ShowInterestitial() {
+  if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+}
 
 // The weapons' cool-downs and reloads run on the launcher, which outlives this
 // character and its weapons.
@@ -195,7 +213,10 @@ void Character::SetAnimationPaused(bool paused) {
 void Character::Death() {
   isDead_ = true;
   SetAnimationPaused(false);
-  if (IsUserControlled()) OnUserCharacterDeath().Invoke();
+  if (IsUserControlled()) {
+    ShowInterestitial();
+    OnUserCharacterDeath().Invoke();
+  }
   if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::IsDead, true);
   StartRoutine(DeathRoutine());
   engine::Destroy(GetGameObject(), DestroyCharacterAfterDeathTime);

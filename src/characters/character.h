@@ -10,6 +10,7 @@
 #include "characters/i_damageable.h"
 #include "characters/input_base_class.h"
 #include "characters/weapon_entity.h"
+#include "platform/ads/interstitial.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/fields.h"
@@ -85,6 +86,11 @@ class Character : public engine::Behaviour, public IDamageable {
   // Raised when the player's character dies, before its body shows it; the
   // end-of-level menu listens to show the lost level.
   static engine::Event<>& OnUserCharacterDeath();
+  // Shows the advert this character requested at its start, once it has
+  // finished loading; otherwise nothing happens.
+  void ShowInterestitial();
+  // The advert requested at the start; none without advert settings.
+  const engine::Interstitial* GetInterstitial() const { return interstitial.get(); }
 
   const GameBalance::CharacterDescription* Description() const { return description_; }
   engine::Rigidbody2D* RB() const { return rb_.Get(); }
@@ -168,6 +174,7 @@ class Character : public engine::Behaviour, public IDamageable {
   float MaxHealth() const;
   void UpdateHealthBar() const;
   void Death();
+  void RequestInterstitial();
   // Turns the head and arms to their death pose in local space, so both
   // facings of the mirrored figure end in the same pose.
   engine::Routine DeathRoutine();
@@ -187,6 +194,7 @@ class Character : public engine::Behaviour, public IDamageable {
   int currentWeaponIndex_ = 0;
   WeaponEntity* selectedWeapon_ = nullptr;
   engine::Ref<Loot> lootInInteractionZone_;
+  std::unique_ptr<engine::Interstitial> interstitial;
 };
 
 }  // namespace game

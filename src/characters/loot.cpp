@@ -21,7 +21,7 @@ void Loot::InitLoot(const GameBalance::WeaponItem* weapon, int cartridgesTotal, 
   weapon_ = weapon;
   cartridgesTotal_ = cartridgesTotal;
   cartridgesInMagazine_ = cartridgesInMagazine;
-  if (engine::SpriteRenderer* icon = lootIcon_.Get(); icon && weapon) icon->sprite = weapon->WeaponIcon();
+  if (engine::SpriteRenderer* icon = lootIcon_.Get(); icon && weapon) icon->SetSprite(weapon->WeaponIcon());
 }
 
 void Loot::PlayLootSound() {

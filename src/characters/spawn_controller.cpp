@@ -82,6 +82,20 @@ void SpawnController::UpdateCameraBorders() const {
   camera->UpdateCameraBorders(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y));
 }
 
+float SpawnController::LowestBorder() const {
+  return std::min(CameraBorderPointA->Position().y, CameraBorderPointB->Position().y);
+}
+
+void SpawnController::OnPhysicsStep() {
+  if (!CameraBorderPointA || !CameraBorderPointB || Battle != BattleEntity::Instance()) return;
+  const float deathLine = LowestBorder() - kFallMargin;
+  auto killIfFallen = [deathLine](Character* character) {
+    if (character && !character->IsDead() && character->Position().y < deathLine) character->SetDamage(character->Health());
+  };
+  killIfFallen(Battle->ControlledCharacter());
+  for (const engine::Ref<Character>& enemy : Battle->EnemiesCharacters()) killIfFallen(enemy.Get());
+}
+
 void SpawnController::SpawnNPCPreset::DescribeFields(engine::Fields<SpawnNPCPreset>& f) {
   f.Add("Caption", &SpawnNPCPreset::Caption)
       .Add("Character", &SpawnNPCPreset::Character)

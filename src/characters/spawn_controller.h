@@ -21,7 +21,9 @@ class Character;
 // Every level scene's one spawner. On creation it opens the level's battle
 // registry; before its first frame it creates the player's chosen character,
 // the enemies at the markers laid out in the scene, each steered by the
-// computer, and bounds the camera. It does nothing after that.
+// computer, and bounds the camera. After that it holds the level's one rule
+// of space: a character that falls far below the camera's lowest border (through
+// a gap in the ground, say) dies as in a kill zone, so a level always ends.
 //   {"type": "SpawnController", "PlayerSpawn": "#spawn", "PlayerCharacter": ["resources/Hero1Description.json"],
 //    "SpawnNPC": [{"Caption": "Guards", "Character": "resources/SoldierDescription.json", "AIConfig": {...},
 //                  "FolderWithSpawnPoints": "#guards"}],
@@ -39,6 +41,9 @@ class SpawnController : public engine::Behaviour {
 
     static void DescribeFields(engine::Fields<SpawnNPCPreset>& f);
   };
+
+  // How far below the camera's lowest border a character may fall before it dies.
+  static constexpr float kFallMargin = 10.0f;
 
   // Two opposite corners, in any order, of the rectangle the camera stays in.
   engine::Ref<engine::Transform> CameraBorderPointA;
@@ -58,6 +63,7 @@ class SpawnController : public engine::Behaviour {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnPhysicsStep() override;
 
  private:
   // The chosen description; the first one when nothing valid was chosen (no
@@ -68,6 +74,7 @@ class SpawnController : public engine::Behaviour {
   void CreateEnemiesBelow(const engine::Transform& folder, const SpawnNPCPreset& preset, Character& player);
   void CreateEnemy(const engine::Transform& marker, const SpawnNPCPreset& preset, Character& player);
   void UpdateCameraBorders() const;
+  float LowestBorder() const;
 };
 
 }  // namespace game

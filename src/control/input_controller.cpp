@@ -46,6 +46,19 @@ bool InputController::WentDown(int keyCode) const {
   return engine::Runtime::Current().GetInput().GetKeyDown(static_cast<engine::KeyCode>(keyCode));
 }
 
+namespace {
+// Start, in pad order.
+constexpr engine::KeyCode kPadPauseKey = engine::KeyCode::JoystickButton7;
+}  // namespace
+
+bool InputController::PadPauseToggled() const {
+  return inputType_ == InputType::GamePad && WentDown(static_cast<int>(kPadPauseKey));
+}
+
+bool InputController::PadInUseLost() const {
+  return inputType_ == InputType::GamePad && engine::Runtime::Current().GetInput().PadInUseLost();
+}
+
 void InputController::OnUpdate() {
   InputBaseClass* current = currentController_.Get();
   if (current) current->UpdateInput();

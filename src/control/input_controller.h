@@ -41,6 +41,10 @@ class InputController : public Singleton<InputController> {
   void SetController(InputType type);
   // The player's character, which gets the active provider now and at every switch.
   void SelectCharacter(Character* character);
+  // While the pad is the device: its Start button toggles the pause as Escape
+  // does, and unplugging it asks for the pause.
+  bool PadPauseToggled() const;
+  bool PadInUseLost() const;
 
   static void DescribeFields(engine::Fields<InputController>& f);
 

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/input_type.h"
 #include "core/ordered_map.h"
-#include "platform/component.h"
+#include "menus/base_window.h"
 #include "platform/input/key_code.h"
 #include "platform/object.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
+
+class KeyBindingUI;
 
 // Action to bound key, in the order the key binding window lists the actions.
 using KeyMap = OrderedMap<ActionKey, engine::KeyCode>;
@@ -17,9 +24,28 @@ using KeyMap = OrderedMap<ActionKey, engine::KeyCode>;
 // the gamepad. The class-level side is the binding model the whole run shares:
 // it reads the bindings from the profile and writes them back, rebinds, and
 // answers the providers' key questions against the map of the device in use. An
-// instance is the key binding window, which the model only asks to refresh.
-class KeyBinding : public engine::Behaviour {
+// instance is the key binding window of the main menu: one row per action of the
+// device in use, a click on a row waits for the new key, and apply and
+// to-default store the bindings. The model only asks the window to refresh.
+//   {"type": "KeyBinding", "MainMenu": "#menu", "ToDefaultButton": "#default", "ApplyButton": "#apply",
+//    "KeyBindingKeyboardRef": "#keyboardRow", "KeyBindingGamePadRef": "#padRow",
+//    "ObjectForKeyBoardKeys": "#keyboardRows", "ObjectForGamePadKeys": "#padRows"}
+class KeyBinding : public BaseWindow {
  public:
+  engine::Ref<engine::Button> ToDefaultButton;
+  engine::Ref<engine::Button> ApplyButton;
+  // Template rows placed in the scene; the window copies them beside themselves.
+  engine::Ref<KeyBindingUI> KeyBindingKeyboardRef;
+  engine::Ref<KeyBindingUI> KeyBindingGamePadRef;
+  engine::Ref<engine::GameObject> ObjectForKeyBoardKeys;
+  engine::Ref<engine::GameObject> ObjectForGamePadKeys;
+  // The 5 gamepad rows, then the 7 keyboard rows.
+  std::vector<engine::Ref<KeyBindingUI>> KeyBindingButtons;
+
+  void Init() override;
+
+  static void DescribeFields(engine::Fields<KeyBinding>& f);
+
   // The key the selected map binds to the action: held, went down this frame,
   // went up this frame. An unbound action (None) never reports, nor does any
   // action while no map is selected yet.
@@ -62,15 +88,21 @@ class KeyBinding : public engine::Behaviour {
   // it initialises.
   static inline engine::Ref<KeyBinding> Instance;
 
+  // Shows the rows of the stored input type's device.
+  void OnEnable() override;
+  // Focuses the first row shown.
+  void OnEnableNextFrame() override;
+
  private:
   static void AddInGamePadDictionary(ActionKey key, engine::KeyCode defaultKey);
   static void AddInKeyBoardDictionary(ActionKey key, engine::KeyCode defaultKey);
   static void OnSetInputType(InputType inputType);
   static void RefreshWindow();
 
-  // Shows the current binding on every row; nothing to show until the window
-  // has its rows.
-  virtual void UpdateValueButtons() {}
+  void InitButtons();
+  void AddRows(const KeyMap& keys, KeyBindingUI* rowTemplate, InputType inputType);
+  // Shows the current binding on every row.
+  virtual void UpdateValueButtons();
 };
 
 }  // namespace game

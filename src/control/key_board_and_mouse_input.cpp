@@ -13,13 +13,6 @@ namespace game {
 InputController* KeyBoardAndMouseInput::Controller() const { return controller_.Get(); }
 void KeyBoardAndMouseInput::SetController(InputController* controller) { controller_ = controller; }
 
-bool KeyBoardAndMouseInput::Jump() const { return KeyBinding::GetKeyDown(ActionKey::Jump); }
-bool KeyBoardAndMouseInput::Shot() const { return KeyBinding::GetKeyDown(ActionKey::Shot); }
-bool KeyBoardAndMouseInput::ShotPressed() const { return KeyBinding::GetKey(ActionKey::Shot); }
-bool KeyBoardAndMouseInput::Reload() const { return KeyBinding::GetKeyDown(ActionKey::Reload); }
-bool KeyBoardAndMouseInput::NextGun() const { return KeyBinding::GetKeyDown(ActionKey::NextGun); }
-bool KeyBoardAndMouseInput::Interaction() const { return KeyBinding::GetKeyDown(ActionKey::Interaction); }
-
 void KeyBoardAndMouseInput::UpdateInput() {
   engine::Input& input = engine::Runtime::Current().GetInput();
   if (BattleEntity::GameInPause()) {

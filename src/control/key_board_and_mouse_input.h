@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "characters/input_base_class.h"
+#include "control/key_bound_actions.h"
 #include "platform/object.h"
 
 namespace game {
@@ -12,18 +13,11 @@ namespace game {
 // The cursor is hidden while the player fights and shown when the game stands
 // still or no battle runs.
 //   {"type": "KeyBoardAndMouseInput"}
-class KeyBoardAndMouseInput : public InputBaseClass {
+class KeyBoardAndMouseInput : public KeyBoundActions<InputBaseClass> {
  public:
   InputController* Controller() const override;
   glm::vec2 MoveAxis() const override { return moveAxis_; }
   glm::vec2 AimPos() const override { return aimPos_; }
-  // Shot holds in the frame the key goes down, ShotPressed while it is held.
-  bool Jump() const override;
-  bool Shot() const override;
-  bool ShotPressed() const override;
-  bool Reload() const override;
-  bool NextGun() const override;
-  bool Interaction() const override;
   bool EnabledControl() const override { return enabledControl_; }
 
   void UpdateInput() override;

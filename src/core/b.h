@@ -14,6 +14,7 @@ class B {
   static const GameBalance::ResourceSettings* Resource();
   static const LayersSettings* Layers();
   static const GameBalance::MathSettings* Math();
+  static const GameBalance::AdvertSettings* Advert();
 };
 
 }  // namespace game

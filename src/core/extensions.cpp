@@ -70,9 +70,9 @@ int Extensions::Layer(const engine::Collider2D& collider) { return collider.GetG
 void Extensions::SetStartColorAlpha(engine::LineRenderer& line, float alpha) { line.startColor.a = alpha; }
 void Extensions::SetEndColorAlpha(engine::LineRenderer& line, float alpha) { line.endColor.a = alpha; }
 
-void Extensions::SetSizeX(engine::SpriteRenderer& sprite, float x) { sprite.size.x = x; }
-void Extensions::SetSizeY(engine::SpriteRenderer& sprite, float y) { sprite.size.y = y; }
-void Extensions::SetSize(engine::SpriteRenderer& sprite, glm::vec2 size) { sprite.size = size; }
+void Extensions::SetSizeX(engine::SpriteRenderer& sprite, float x) { sprite.SetSize({x, sprite.Size().y}); }
+void Extensions::SetSizeY(engine::SpriteRenderer& sprite, float y) { sprite.SetSize({sprite.Size().x, y}); }
+void Extensions::SetSize(engine::SpriteRenderer& sprite, glm::vec2 size) { sprite.SetSize(size); }
 
 void Extensions::SetAncoredX(engine::RectTransform& rect, float value) { rect.anchoredPosition.x = value; }
 void Extensions::SetAncoredY(engine::RectTransform& rect, float value) { rect.anchoredPosition.y = value; }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/glm.hpp>
+
 namespace game {
 
 // The platform's float comparison against 0: below a relative tolerance, or
@@ -11,6 +13,12 @@ namespace game {
 inline bool IsApproximatelyZero(float value) {
   const float size = std::fabs(value);
   return size < std::max(0.000001f * size, 8.0f * std::numeric_limits<float>::denorm_min());
+}
+
+// The platform's vector equality: the squared length of the difference below 1e-10.
+inline bool VectorEquals(glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 d = a - b;
+  return glm::dot(d, d) < 1e-10f;
 }
 
 // `current` moved towards `target` by at most `maxDelta`, never past it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/advert_settings.h"
 #include "core/input_type.h"
 #include "core/layers_settings.h"
 #include "core/math_settings.h"
@@ -19,6 +20,7 @@ class GameSettings : public engine::Asset {
   const ResourceSettings* Resource() const { return resource; }
   const LayersSettings* Layers() const { return layers; }
   const MathSettings* Math() const { return math; }
+  const AdvertSettings* Advert() const { return advert; }
   InputType DefaultInputType() const { return defaultInputType; }
 
   static void DescribeFields(engine::Fields<GameSettings>& f);
@@ -29,6 +31,7 @@ class GameSettings : public engine::Asset {
   const ResourceSettings* resource = nullptr;
   const LayersSettings* layers = nullptr;
   const MathSettings* math = nullptr;
+  const AdvertSettings* advert = nullptr;
   InputType defaultInputType = InputType::KeyboardAndMouse;
 };
 

@@ -21,7 +21,12 @@ void GameSettings::DescribeFields(engine::Fields<GameSettings>& f) {
       .Add("resource", &GameSettings::resource)
       .Add("layers", &GameSettings::layers)
       .Add("math", &GameSettings::math)
+      .Add("advert", &GameSettings::advert)
       .Add("defaultInputType", &GameSettings::defaultInputType);
+}
+
+void AdvertSettings::DescribeFields(engine::Fields<AdvertSettings>& f) {
+  f.Add("interstitialUnitId", &AdvertSettings::interstitialUnitId).Add("testDevices", &AdvertSettings::testDevices);
 }
 
 void ResourceSettings::TemplatesClass::DescribeFields(engine::Fields<TemplatesClass>& f) {
@@ -44,6 +49,11 @@ void ResourceSettings::DescribeFields(engine::Fields<ResourceSettings>& f) {
 const GameBalance::ResourceSettings* B::Resource() {
   const auto* settings = GameSettings();
   return settings ? settings->Resource() : nullptr;
+}
+
+const GameBalance::AdvertSettings* B::Advert() {
+  const auto* settings = GameSettings();
+  return settings ? settings->Advert() : nullptr;
 }
 
 const GameBalance::GameSettings* B::GameSettings() {
@@ -77,7 +87,8 @@ const GameBalance::MathSettings* B::Math() {
 namespace {
 [[maybe_unused]] const bool registered = engine::RegisterAsset<LayersSettings>("LayersSettings") &&
                                          engine::RegisterAsset<GameBalance::GameSettings>("GameSettings") &&
-                                         engine::RegisterAsset<GameBalance::ResourceSettings>("ResourceSettings");
+                                         engine::RegisterAsset<GameBalance::ResourceSettings>("ResourceSettings") &&
+                                         engine::RegisterAsset<GameBalance::AdvertSettings>("AdvertSettings");
 }
 
 }  // namespace game

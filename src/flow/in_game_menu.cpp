@@ -2,6 +2,7 @@
 
 #include "characters/battle_entity.h"
 #include "characters/character.h"
+#include "control/input_controller.h"
 #include "core/extensions.h"
 #include "flow/scene_controller.h"
 #include "platform/game_object.h"
@@ -44,8 +45,16 @@ void InGameMenu::OnDestroy() {
 }
 
 void InGameMenu::OnUpdate() {
-  if (!engine::Runtime::Current().GetInput().GetKeyDown(engine::KeyCode::Escape)) return;
-  if (HolderMenu && HolderMenu->ActiveInHierarchy()) OnContinue();
+  const InputController* input = InputController::Instance();
+  const bool shown = HolderMenu && HolderMenu->ActiveInHierarchy();
+  // A pad that goes away mid-fight must not leave the character running.
+  if (input && input->PadInUseLost() && !shown) {
+    ShowPause();
+    return;
+  }
+  if (!engine::Runtime::Current().GetInput().GetKeyDown(engine::KeyCode::Escape) && !(input && input->PadPauseToggled()))
+    return;
+  if (shown) OnContinue();
   else ShowPause();
 }
 

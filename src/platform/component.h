@@ -31,7 +31,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& GetGameObject() const { return *owner_; }
-  Transform& GetTransform() const;
+  // Kept beside the owner: hooks ask for it far more often than anything else.
+  Transform& GetTransform() const { return *transform_; }
 
   // A plain component counts as always enabled; Behaviour adds the switch.
   virtual bool IsEnabled() const { return true; }
@@ -94,6 +95,7 @@ class Component : public Object {
   friend class FrameHooksOf;
 
   GameObject* owner_ = nullptr;  // the owner, which outlives its components
+  Transform* transform_ = nullptr;  // the owner's, which lives as long as the owner
   // The hooks its type overrides; all of them when it was made without its
   // type being known (see MakeComponent).
   std::uint8_t frameHooks_ = FrameHooks::kAll;

@@ -13,7 +13,9 @@ void ReadFields(void* instance, const std::vector<const FieldInfo*>& fields, con
   for (const auto& [key, fieldValue] : value.items()) {
     if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
     auto scope = context.Enter(key);
-    auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == key; });
+    // A name of its own: lambdas cannot capture structured bindings before clang 16.
+    const std::string& name = key;
+    auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo* f) { return f->name == name; });
     if (field == fields.end()) context.Fail(fmt::format("unknown field \"{}\" of {}", key, typeName));
     (*field)->read(instance, fieldValue, context);
   }
@@ -24,7 +26,8 @@ void ReadFloats(float* out, int count, const nlohmann::json& value, LoadContext&
   if (!value.is_array() || value.size() != static_cast<std::size_t>(count)) context.Expected(what, value);
   for (int i = 0; i < count; ++i) {
     if (!value[i].is_number()) context.Expected(what, value);
-    out[i] = value[i].get<float>();
+    auto scope = context.Enter(static_cast<std::size_t>(i));
+    out[i] = context.Float(value[i], "a number");
   }
 }
 
@@ -55,7 +58,8 @@ void FieldTraits<Color>::Read(Color& out, const nlohmann::json& value, LoadConte
   float channels[4] = {1, 1, 1, 1};
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (!value[i].is_number()) context.Expected(what, value);
-    channels[i] = value[i].get<float>();
+    auto scope = context.Enter(i);
+    channels[i] = context.Float(value[i], "a colour channel");
   }
   out = {channels[0], channels[1], channels[2], channels[3]};
 }
@@ -77,6 +81,45 @@ void FieldTraits<LayerMask>::Read(LayerMask& out, const nlohmann::json& value, L
     mask.value |= 1u << layer;
   }
   out = mask;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+nlohmann::json ObjectSchema(const std::vector<const FieldInfo*>& fields, const void* defaults) {
+  nlohmann::json properties = nlohmann::json::object();
+  for (const FieldInfo* field : fields) {
+    nlohmann::json schema = field->schema(defaults);
+    if (field->condition)
+      schema["x-showInInspectorCondition"] = {{"PropertyToCheck", field->condition->PropertyToCheck},
+                                              {"ShowIfTrue", field->condition->ShowIfTrue}};
+    properties[field->name] = std::move(schema);
+  }
+  return {{"type", "object"}, {"properties", std::move(properties)}, {"additionalProperties", false}};
+}
+
+nlohmann::json ObjectJson(const std::vector<const FieldInfo*>& fields, const void* instance) {
+  nlohmann::json object = nlohmann::json::object();
+  for (const FieldInfo* field : fields)
+    if (nlohmann::json schema = field->schema(instance); schema.contains("default")) object[field->name] = schema["default"];
+  return object;
+}
+
+nlohmann::json NumberListSchema(int count) {
+  return {{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", count}, {"maxItems", count}};
+}
+
+nlohmann::json FieldTraits<Color>::Schema() {
+  return {{"anyOf",
+           {{{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", 3}, {"maxItems", 4}},
+            {{"type", "string"}, {"pattern", "^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"}}}}};
+}
+
+nlohmann::json FieldTraits<LayerMask>::Schema() {
+  return {{"anyOf",
+           {{{"type", "integer"}, {"minimum", 0}, {"maximum", 4294967295u}},
+            {{"type", "array"}, {"items", {{"type", "string"}}}}}}};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -47,12 +48,46 @@ class CloneContext {
   std::unordered_map<std::uint64_t, Object*> map_;
 };
 
+// Marks a field that authoring tools show only while a boolean field of the
+// same object, named by PropertyToCheck, holds ShowIfTrue. It changes nothing
+// at run time; the written JSON schemas carry it.
+class ShowInInspectorCondition {
+ public:
+  explicit ShowInInspectorCondition(std::string propertyToCheck, bool showIfTrue = true)
+      : PropertyToCheck(std::move(propertyToCheck)), ShowIfTrue(showIfTrue) {}
+
+  std::string PropertyToCheck;
+  bool ShowIfTrue = true;
+};
+
 struct FieldInfo {
   std::string name;
   // `instance` is the object (an Object* for objects, the record itself otherwise).
   std::function<void(void* instance, const nlohmann::json& value, LoadContext& context)> read;
   std::function<void(const void* from, void* to, const CloneContext& context)> copy;
+  // The JSON schema of the field's values, with the value `instance` holds as
+  // its default when one is given.
+  std::function<nlohmann::json(const void* instance)> schema;
+  std::optional<ShowInInspectorCondition> condition;
 };
+
+template <class V, class Enable = void>
+struct FieldTraits;
+
+// What files may hold for a field type, as JSON schema; anything for a type
+// that does not say.
+template <class V>
+nlohmann::json FieldSchema() {
+  if constexpr (requires { FieldTraits<V>::Schema(); }) return FieldTraits<V>::Schema();
+  else return nlohmann::json::object();
+}
+
+// A value as a file would hold it; null when the type cannot say.
+template <class V>
+nlohmann::json FieldJson(const V& value) {
+  if constexpr (requires { FieldTraits<V>::ToJson(value); }) return FieldTraits<V>::ToJson(value);
+  else return nullptr;
+}
 
 // A member function taking no arguments that content calls by its name, for
 // example an animation clip's event ("PlayStepSound").
@@ -82,9 +117,6 @@ const T* RestorePointer(const void* p) {
   else return static_cast<const T*>(p);
 }
 
-template <class V, class Enable = void>
-struct FieldTraits;
-
 template <class T>
 class Fields {
  public:
@@ -97,7 +129,20 @@ class Fields {
         },
         [member](const void* from, void* to, const CloneContext& context) {
           FieldTraits<V>::Copy(RestorePointer<T>(from)->*member, RestorePointer<T>(to)->*member, context);
-        }});
+        },
+        [member](const void* instance) {
+          nlohmann::json schema = FieldSchema<V>();
+          if (instance)
+            if (nlohmann::json value = FieldJson<V>(RestorePointer<T>(instance)->*member); !value.is_null())
+              schema["default"] = std::move(value);
+          return schema;
+        },
+        std::nullopt});
+    return *this;
+  }
+  // Marks the field added last.
+  Fields& ShowIf(ShowInInspectorCondition condition) {
+    list_.back().condition = std::move(condition);
     return *this;
   }
   std::vector<FieldInfo>& List() { return list_; }
@@ -134,6 +179,13 @@ std::vector<FieldInfo> DescribedFields() {
 // (they are almost always typos). `skip` names keys the caller handles itself.
 void ReadFields(void* instance, const std::vector<const FieldInfo*>& fields, const nlohmann::json& value,
                 LoadContext& context, std::string_view typeName, std::initializer_list<std::string_view> skip = {});
+
+// The schema of an object holding `fields` and nothing else, with the values of
+// `defaults` (when given) as the fields' defaults; marked fields carry their
+// condition as "x-showInInspectorCondition".
+nlohmann::json ObjectSchema(const std::vector<const FieldInfo*>& fields, const void* defaults);
+// The described fields of `instance` as a file would hold them.
+nlohmann::json ObjectJson(const std::vector<const FieldInfo*>& fields, const void* instance);
 
 // --- enumerations: by member name or by number -----------------------------
 
@@ -177,6 +229,18 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     context.Expected(fmt::format("one of {}", names), value);
   }
   static void Copy(const E& from, E& to, const CloneContext&) { to = from; }
+  static nlohmann::json Schema() {
+    nlohmann::json names = nlohmann::json::array(), numbers = nlohmann::json::array();
+    for (const auto& [name, member] : EnumMembers<E>::members) {
+      names.push_back(name);
+      numbers.push_back(static_cast<std::int64_t>(member));
+    }
+    return {{"anyOf", {{{"type", "string"}, {"enum", names}}, {{"type", "integer"}, {"enum", numbers}}}}};
+  }
+  static nlohmann::json ToJson(const E& value) {
+    const std::string_view name = EnumName(value);
+    return name.empty() ? nlohmann::json(static_cast<std::int64_t>(value)) : nlohmann::json(std::string(name));
+  }
 };
 
 // --- plain values ----------------------------------------------------------
@@ -186,8 +250,22 @@ struct PlainCopy {
   static void Copy(const V& from, V& to, const CloneContext&) { to = from; }
 };
 
+// A value JSON holds as it is, of the schema type `kType`.
+template <class V, const char* kType>
+struct PlainJson : PlainCopy<V> {
+  static nlohmann::json Schema() { return {{"type", kType}}; }
+  static nlohmann::json ToJson(const V& value) { return value; }
+};
+inline constexpr char kBooleanType[] = "boolean";
+inline constexpr char kIntegerType[] = "integer";
+inline constexpr char kNumberType[] = "number";
+inline constexpr char kStringType[] = "string";
+
+// A fixed number of numbers.
+nlohmann::json NumberListSchema(int count);
+
 template <>
-struct FieldTraits<bool> : PlainCopy<bool> {
+struct FieldTraits<bool> : PlainJson<bool, kBooleanType> {
   static void Read(bool& out, const nlohmann::json& value, LoadContext& context) {
     if (!value.is_boolean()) context.Expected("true or false", value);
     out = value.get<bool>();
@@ -195,7 +273,7 @@ struct FieldTraits<bool> : PlainCopy<bool> {
 };
 
 template <>
-struct FieldTraits<int> : PlainCopy<int> {
+struct FieldTraits<int> : PlainJson<int, kIntegerType> {
   static void Read(int& out, const nlohmann::json& value, LoadContext& context) {
     if (!value.is_number_integer()) context.Expected("a whole number", value);
     const auto v = value.get<std::int64_t>();
@@ -206,15 +284,14 @@ struct FieldTraits<int> : PlainCopy<int> {
 };
 
 template <>
-struct FieldTraits<float> : PlainCopy<float> {
+struct FieldTraits<float> : PlainJson<float, kNumberType> {
   static void Read(float& out, const nlohmann::json& value, LoadContext& context) {
-    if (!value.is_number()) context.Expected("a number", value);
-    out = value.get<float>();
+    out = context.Float(value, "a number");
   }
 };
 
 template <>
-struct FieldTraits<std::string> : PlainCopy<std::string> {
+struct FieldTraits<std::string> : PlainJson<std::string, kStringType> {
   static void Read(std::string& out, const nlohmann::json& value, LoadContext& context) {
     if (!value.is_string()) context.Expected("a string", value);
     out = value.get<std::string>();
@@ -226,23 +303,31 @@ void ReadFloats(float* out, int count, const nlohmann::json& value, LoadContext&
 template <>
 struct FieldTraits<glm::vec2> : PlainCopy<glm::vec2> {
   static void Read(glm::vec2& out, const nlohmann::json& value, LoadContext& context) { ReadFloats(&out.x, 2, value, context); }
+  static nlohmann::json Schema() { return NumberListSchema(2); }
+  static nlohmann::json ToJson(const glm::vec2& value) { return {value.x, value.y}; }
 };
 
 template <>
 struct FieldTraits<glm::vec3> : PlainCopy<glm::vec3> {
   static void Read(glm::vec3& out, const nlohmann::json& value, LoadContext& context) { ReadFloats(&out.x, 3, value, context); }
+  static nlohmann::json Schema() { return NumberListSchema(3); }
+  static nlohmann::json ToJson(const glm::vec3& value) { return {value.x, value.y, value.z}; }
 };
 
 // [r, g, b], [r, g, b, a] with 0..1 channels, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct FieldTraits<Color> : PlainCopy<Color> {
   static void Read(Color& out, const nlohmann::json& value, LoadContext& context);
+  static nlohmann::json Schema();
+  static nlohmann::json ToJson(const Color& value) { return {value.r, value.g, value.b, value.a}; }
 };
 
 // A number, or a list of layer names of the project.
 template <>
 struct FieldTraits<LayerMask> : PlainCopy<LayerMask> {
   static void Read(LayerMask& out, const nlohmann::json& value, LoadContext& context);
+  static nlohmann::json Schema();
+  static nlohmann::json ToJson(const LayerMask& value) { return value.value; }
 };
 
 // --- lists and records -----------------------------------------------------
@@ -262,6 +347,12 @@ struct FieldTraits<std::vector<V>> {
     to.resize(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) FieldTraits<V>::Copy(from[i], to[i], context);
   }
+  static nlohmann::json Schema() { return {{"type", "array"}, {"items", FieldSchema<V>()}}; }
+  static nlohmann::json ToJson(const std::vector<V>& value) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const V& item : value) items.push_back(FieldJson<V>(item));
+    return items;
+  }
 };
 
 template <class R>
@@ -271,15 +362,29 @@ const std::vector<FieldInfo>& RecordFields() {
 }
 
 template <class R>
+std::vector<const FieldInfo*> RecordFieldList() {
+  std::vector<const FieldInfo*> fields;
+  for (const FieldInfo& f : RecordFields<R>()) fields.push_back(&f);
+  return fields;
+}
+
+template <class R>
 struct FieldTraits<R, std::enable_if_t<Described<R> && !std::is_base_of_v<Object, R>>> {
   static void Read(R& out, const nlohmann::json& value, LoadContext& context) {
-    std::vector<const FieldInfo*> fields;
-    for (const FieldInfo& f : RecordFields<R>()) fields.push_back(&f);
-    ReadFields(&out, fields, value, context, "record");
+    ReadFields(&out, RecordFieldList<R>(), value, context, "record");
   }
   static void Copy(const R& from, R& to, const CloneContext& context) {
     for (const FieldInfo& f : RecordFields<R>()) f.copy(&from, &to, context);
   }
+  static nlohmann::json Schema() {
+    if constexpr (std::is_default_constructible_v<R>) {
+      const R defaults{};
+      return ObjectSchema(RecordFieldList<R>(), &defaults);
+    } else {
+      return ObjectSchema(RecordFieldList<R>(), nullptr);
+    }
+  }
+  static nlohmann::json ToJson(const R& value) { return ObjectJson(RecordFieldList<R>(), &value); }
 };
 
 // --- references to objects of the same scene or template -------------------
@@ -304,6 +409,7 @@ struct FieldTraits<Ref<T>> {
       return true;
     });
   }
+  static nlohmann::json Schema() { return {{"type", {"string", "null"}}, {"pattern", "^#"}}; }
   static void Copy(const Ref<T>& from, Ref<T>& to, const CloneContext& context) {
     to = from;
     if (Object* copy = context.Find(from.GetHandle())) {
@@ -323,6 +429,8 @@ struct FieldTraits<Ref<T>> {
 // --- assets: a path under the content folder, or an inline settings object --
 
 const Asset* LoadAssetField(const nlohmann::json& value, LoadContext& context, std::type_index wanted);
+// A path, null, or (for settings types) an inline settings object of the type.
+nlohmann::json AssetFieldSchema(std::type_index wanted);
 
 template <class T>
 struct FieldTraits<const T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
@@ -334,6 +442,7 @@ struct FieldTraits<const T*, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
     out = static_cast<const T*>(LoadAssetField(value, context, typeid(T)));
   }
   static void Copy(const T* const& from, const T*& to, const CloneContext&) { to = from; }
+  static nlohmann::json Schema() { return AssetFieldSchema(typeid(T)); }
 };
 
 }  // namespace engine

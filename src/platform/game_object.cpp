@@ -12,6 +12,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
   auto transform = std::make_unique<Transform>();
   transform->owner_ = this;
+  transform->transform_ = transform.get();
   transform_ = transform.get();
   components_.push_back(std::move(transform));
 }
@@ -92,6 +93,7 @@ GameObject* GameObject::FindByPath(std::string_view path) const {
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->transform_ = transform_;
   Component& result = *component;
   components_.push_back(std::move(component));
   if (IsLive() && ActiveInHierarchy()) Lifecycle::ActivateComponent(result);

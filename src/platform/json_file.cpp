@@ -1,5 +1,6 @@
 #include "platform/json_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,19 +10,52 @@
 
 namespace engine {
 
+namespace {
+
+// The library reports a number too large for a double without a place in the
+// text; its parser hands the place to the SAX interface, so this one keeps it.
+class LocatingDomParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+ public:
+  LocatingDomParser(nlohmann::json& result, const std::string& text, const std::string& displayName)
+      : json_sax_dom_parser(result), text_(text), displayName_(displayName) {}
+
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+    std::string what = e.what();
+    if (e.id == 406) {
+      const std::string_view read(text_.data(), std::min(position, text_.size()));
+      const auto line = std::count(read.begin(), read.end(), '\n') + 1;
+      const std::size_t lineStart = read.rfind('\n');
+      const std::size_t column = lineStart == std::string_view::npos ? read.size() : read.size() - lineStart - 1;
+      throw LoadError(fmt::format("{}: not valid JSON: line {}, column {}: expected a number within the range of a "
+                                  "double, got {}",
+                                  displayName_, line, column, token));
+    }
+    // The library's text carries the line and column; drop its "[json.exception...]" prefix.
+    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    throw LoadError(fmt::format("{}: not valid JSON: {}", displayName_, what));
+  }
+
+ private:
+  const std::string& text_;
+  const std::string& displayName_;
+};
+
+}  // namespace
+
+nlohmann::json ParseJson(const std::string& text, const std::string& displayName) {
+  nlohmann::json result;
+  LocatingDomParser parser(result, text, displayName);
+  nlohmann::json::sax_parse(text, &parser);
+  return result;
+}
+
 nlohmann::json ReadJsonFile(const std::filesystem::path& path, const std::string& displayName) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw LoadError(fmt::format("{}: cannot be read (no such file in {})", displayName, path.parent_path().string()));
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's text carries the line and column; drop its "[json.exception...]" prefix.
-    std::string what = e.what();
-    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-    throw LoadError(fmt::format("{}: not valid JSON: {}", displayName, what));
-  }
+  return ParseJson(text.str(), displayName);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,8 @@ namespace {
 using ProfileJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr int kFormat = 1;
+constexpr int kReadAttempts = 3;
+constexpr useconds_t kReadRetryMicroseconds = 20000;
 
 std::string ErrnoText() { return std::system_category().message(errno); }
 
@@ -161,7 +164,10 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) { Load(); }
 
 KeyValueStore KeyValueStore::InMemory() { return KeyValueStore(fs::path()); }
 
-KeyValueStore::~KeyValueStore() { Flush(); }
+KeyValueStore::~KeyValueStore() {
+  // The last chance to keep the changes: no back-off.
+  if (dirty_ && !file_.empty()) Write();
+}
 
 template <typename T>
 T KeyValueStore::Get(const std::string& key, T defaultValue) const {
@@ -198,44 +204,72 @@ void KeyValueStore::Set(const std::string& key, Value value) {
   } else {
     found->second = value;
   }
+  Changed();
+}
+
+void KeyValueStore::Changed() {
   dirty_ = true;
+  serialized_.clear();
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const { return values_.find(key) != values_.end(); }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) > 0) dirty_ = true;
+  if (values_.erase(key) > 0) Changed();
 }
 
 void KeyValueStore::DeleteAll() {
   if (values_.empty()) return;
   values_.clear();
-  dirty_ = true;
+  Changed();
 }
 
 void KeyValueStore::Flush() {
   if (!dirty_) return;
-  if (!file_.empty()) {
-    const std::string error = WriteDurably(file_, Serialize(values_));
-    if (!error.empty()) {
-      if (!writeFailureReported_) {
-        Log::Error("profile " + file_.string() + " cannot be written (" + error +
-                   "); keeping changes in memory and retrying");
-      }
-      writeFailureReported_ = true;
-      return;
-    }
-    // A failure after a recovery is a new problem and earns its own line.
-    writeFailureReported_ = false;
+  if (file_.empty()) {
+    dirty_ = false;
+    return;
   }
+  if (flushesToSkip_ > 0) {
+    --flushesToSkip_;
+    return;
+  }
+  Write();
+}
+
+void KeyValueStore::Write() {
+  if (serialized_.empty()) serialized_ = Serialize(values_);
+  const std::string error = WriteDurably(file_, serialized_);
+  if (!error.empty()) {
+    // A failure after a recovery is a new problem and earns its own line.
+    if (failedWrites_ == 0)
+      Log::Error("profile " + file_.string() + " cannot be written (" + error + "); keeping changes in memory and retrying");
+    ++failedWrites_;
+    flushesToSkip_ = std::min((1 << std::min(failedWrites_, 8)) - 1, kMostSkippedFlushes);
+    return;
+  }
+  failedWrites_ = 0;
+  flushesToSkip_ = 0;
   dirty_ = false;
 }
 
 void KeyValueStore::Load() {
   if (file_.empty()) return;
-  const FileRead read = ReadWholeFile(file_);
+  // A read can fail for a moment (EIO, EMFILE) on a file that is fine.
+  FileRead read = ReadWholeFile(file_);
+  for (int attempt = 1; attempt < kReadAttempts && !read.error.empty(); ++attempt) {
+    ::usleep(kReadRetryMicroseconds);
+    read = ReadWholeFile(file_);
+  }
   if (!read.exists) return;
-  const std::string problem = read.error.empty() ? Parse(read.text, values_) : "cannot read it: " + read.error;
+  if (!read.error.empty()) {
+    // Not proven broken, so not moved aside: the next run may read it.
+    Log::Error("profile " + file_.string() + " cannot be read (" + read.error +
+               "); keeping the profile in memory only so the file stays untouched");
+    file_.clear();
+    return;
+  }
+  const std::string problem = Parse(read.text, values_);
   if (problem.empty()) return;
 
   values_.clear();
@@ -252,7 +286,7 @@ void KeyValueStore::Load() {
 
 std::string KeyValueStore::Serialize(const Values& values) {
   ProfileJson stored = ProfileJson::object();
-  for (const auto& [key, value] : values) std::visit([&](auto number) { stored[key] = number; }, value);
+  for (const auto& entry : values) std::visit([&](auto number) { stored[entry.first] = number; }, entry.second);
   const ProfileJson document = {{"format", kFormat}, {"values", std::move(stored)}};
   return document.dump(2) + '\n';
 }

@@ -46,8 +46,12 @@ class KeyValueStore {
 
   // Writes the profile if it changed since the last successful write. When the
   // folder cannot be written the values stay in memory, the first failure is
-  // reported and later flushes retry quietly until one succeeds.
+  // reported and later flushes retry quietly until one succeeds, each failure
+  // doubling the number of flushes skipped before the next try (up to
+  // kMostSkippedFlushes), so a full disk does not cost a write every frame.
   void Flush();
+
+  static constexpr int kMostSkippedFlushes = 255;
 
  private:
   using Value = std::variant<int, float>;
@@ -61,12 +65,18 @@ class KeyValueStore {
   template <typename T>
   T Get(const std::string& key, T defaultValue) const;
   void Set(const std::string& key, Value value);
+  void Changed();
   void Load();
+  void Write();
 
   std::filesystem::path file_;  // empty for a store in memory only
   Values values_;
   bool dirty_ = false;
-  bool writeFailureReported_ = false;
+  // The file's text for the values as they are, made once per change and kept
+  // while writes fail.
+  std::string serialized_;
+  int failedWrites_ = 0;
+  int flushesToSkip_ = 0;
 };
 
 }  // namespace engine

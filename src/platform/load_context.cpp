@@ -1,5 +1,7 @@
 #include "platform/load_context.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "platform/game_object.h"
@@ -23,6 +25,13 @@ void LoadContext::Fail(const std::string& expected) const {
 
 void LoadContext::Expected(std::string_view what, const nlohmann::json& got) const {
   Fail(fmt::format("expected {}, got {}", what, DescribeJsonKind(got)));
+}
+
+float LoadContext::Float(const nlohmann::json& value, std::string_view what) const {
+  if (!value.is_number()) Expected(what, value);
+  const std::optional<float> number = ContentFloat(value);
+  if (!number) Expected(fmt::format("{} from -{:.0f} to {:.0f}", what, kLargestContentNumber, kLargestContentNumber), value);
+  return *number;
 }
 
 LoadContext::Scope LoadContext::Enter(std::string_view key) {
@@ -81,6 +90,13 @@ void LoadContext::ResolveReferences() {
 }
 
 int LoadContext::LayerByName(const std::string& name) const { return project_ ? project_->LayerByName(name) : -1; }
+
+std::optional<float> ContentFloat(const nlohmann::json& value) {
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!(std::abs(number) <= kLargestContentNumber)) return std::nullopt;
+  return static_cast<float>(number);
+}
 
 std::string DescribeJsonKind(const nlohmann::json& value) {
   switch (value.type()) {

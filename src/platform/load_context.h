@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ class LoadContext {
   [[noreturn]] void Fail(const std::string& expected) const;
   // Fails with "expected <what>, got <the value's kind>".
   [[noreturn]] void Expected(std::string_view what, const nlohmann::json& got) const;
+  // `value` as a content number (see ContentFloat); fails expecting `what` otherwise.
+  float Float(const nlohmann::json& value, std::string_view what) const;
 
   class Scope {
    public:
@@ -84,6 +87,14 @@ class LoadContext {
   std::map<std::string, GameObject*> ids_;
   std::vector<Deferred> deferred_;
 };
+
+// The largest magnitude of a number the engine takes from content: far beyond
+// any level's size, speed, scale or angle, and small enough that sums and
+// products of a few of them stay finite in the float arithmetic of physics and
+// rendering, which asserts on infinities.
+inline constexpr float kLargestContentNumber = 1e6f;
+// `value` as a float when it is a number within +-kLargestContentNumber.
+std::optional<float> ContentFloat(const nlohmann::json& value);
 
 // "a string", "a number", ... for messages.
 std::string DescribeJsonKind(const nlohmann::json& value);

@@ -21,15 +21,23 @@ class HandleTable {
  public:
   static Handle Acquire(Object* object);
   static void Release(Handle handle);
-  static Object* Resolve(Handle handle);
+  // Inline: every Ref use asks, thousands of times a frame.
+  static Object* Resolve(Handle handle) {
+    if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+  }
 
  private:
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
-  static std::vector<std::uint32_t>& FreeSlots();
+  // Constant-initialised, so objects made while other files' statics are
+  // initialised find the table ready. Slot 0 is never handed out, so a zero
+  // handle is always absent.
+  static constinit inline std::vector<Slot> slots_{};
+  static constinit inline std::vector<std::uint32_t> freeSlots_{};
 };
 
 // Anything with a name and an identity: scene objects, components, settings assets.

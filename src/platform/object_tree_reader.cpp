@@ -110,7 +110,7 @@ int ObjectTreeReader::ReadLayer(const nlohmann::json& value) {
 void ObjectTreeReader::ReadTransform(GameObject& object, const nlohmann::json& value) {
   Transform& transform = object.GetTransform();
   auto readVector = [&](const nlohmann::json& v, glm::vec3 fallback, bool allowScalar) {
-    if (allowScalar && v.is_number()) return glm::vec3(v.get<float>(), v.get<float>(), v.get<float>());
+    if (allowScalar && v.is_number()) return glm::vec3(context_.Float(v, "a number"));
     if (v.is_array() && v.size() == 2) {
       glm::vec2 xy;
       FieldTraits<glm::vec2>::Read(xy, v, context_);
@@ -127,7 +127,7 @@ void ObjectTreeReader::ReadTransform(GameObject& object, const nlohmann::json& v
   }
   if (auto it = value.find("rotation"); it != value.end()) {
     auto scope = context_.Enter("rotation");
-    if (it->is_number()) transform.SetLocalEulerAngles({0.0f, 0.0f, it->get<float>()});
+    if (it->is_number()) transform.SetLocalEulerAngles({0.0f, 0.0f, context_.Float(*it, "an angle in degrees")});
     else {
       if (!it->is_array() || it->size() != 3) context_.Expected("a number (degrees about z) or a list of 3 numbers", *it);
       glm::vec3 degrees;

@@ -67,6 +67,8 @@ class TypeRegistry {
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
   const TypeInfo* Of(const Object& object) const { return Find(typeid(object)); }
+  // In registration order.
+  const std::vector<std::unique_ptr<TypeInfo>>& Types() const { return types_; }
 
  private:
   std::vector<std::unique_ptr<TypeInfo>> types_;

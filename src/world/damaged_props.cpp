@@ -53,7 +53,7 @@ void DamagedProps::ShowDamageSprite() {
   // From the lowest threshold up, so the sprite of the lowest one reached shows.
   for (std::size_t i = HealthSteps.size(); i-- > 0;) {
     if (health_ > HealthSteps[i]) continue;
-    if (engine::SpriteRenderer* view = DamageSpriteView.Get(); view && i < Sprites.size()) view->sprite = Sprites[i];
+    if (engine::SpriteRenderer* view = DamageSpriteView.Get(); view && i < Sprites.size()) view->SetSprite(Sprites[i]);
     return;
   }
 }
@@ -76,6 +76,7 @@ void DamagedProps::DescribeFields(engine::Fields<DamagedProps>& f) {
       .Add("DestroyDellay", &DamagedProps::DestroyDellay)
       .Add("destroyOnlyBoxCollider", &DamagedProps::destroyOnlyBoxCollider)
       .Add("DestroyedBoxColliders", &DamagedProps::DestroyedBoxColliders)
+      .ShowIf(engine::ShowInInspectorCondition("destroyOnlyBoxCollider"))
       .Add("DamageView", &DamagedProps::DamageView)
       .Add("DamageAnimation", &DamagedProps::DamageAnimation)
       .Add("DamageSpriteView", &DamagedProps::DamageSpriteView)

@@ -4,11 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "core/b.h"
 #include "core/extensions.h"
+#include "core/layers_settings.h"
 #include "platform/game_object.h"
 #include "platform/instantiate.h"
 #include "platform/log.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/runtime.h"
+#include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/type_registry.h"
 
@@ -44,11 +50,42 @@ void Lift::OnCreate() {
 void Lift::OnPhysicsStep() {
   if (waitTimeRoutine_) return;
   const engine::Transform* from = oldTarget_.Get();
-  if (!from || SqrDistance(*from, GetTransform()) < maxSqrDistance_) return;
-  waitTimeRoutine_ = StartRoutine(WaitOnBorder());
-  if (engine::Rigidbody2D* rb = rb_.Get()) rb->SetVelocity({0.0f, 0.0f});
+  if (!from) return;
+  if (SqrDistance(*from, GetTransform()) >= maxSqrDistance_) {
+    waitTimeRoutine_ = StartRoutine(WaitOnBorder());
+    if (engine::Rigidbody2D* rb = rb_.Get()) rb->SetVelocity({0.0f, 0.0f});
+    TurnBack();
+  } else if (BodyInTheWay()) {
+    TurnBack();
+    if (engine::Rigidbody2D* rb = rb_.Get()) rb->SetVelocity(direction_ * Speed);
+  }
+}
+
+void Lift::TurnBack() {
   direction_ *= -1.0f;
   std::swap(target_, oldTarget_);
+}
+
+// Three rays from the leading face, as far as the lift travels in a step and a
+// little more, against characters and props.
+bool Lift::BodyInTheWay() const {
+  const engine::BoxCollider2D* box = GetGameObject().GetComponent<engine::BoxCollider2D>();
+  const LayersSettings* layers = B::Layers();
+  if (!box || !layers || direction_.y > 0.0f || direction_ == glm::vec2(0.0f)) return false;
+  const engine::LayerMask mask{layers->AlliesMask().value | layers->EnemyMask().value | layers->DynamicPropLayer().value};
+  const glm::vec2 half = glm::abs(box->Size() * glm::vec2(GetTransform().LossyScale())) * 0.5f;
+  const glm::vec2 across(-direction_.y, direction_.x);
+  const float ahead = glm::dot(glm::abs(direction_), half);
+  const float aside = glm::dot(glm::abs(across), half);
+  const glm::vec2 center = glm::vec2(GetTransform().Position()) + box->Offset();
+  constexpr float kSkin = 0.05f;
+  const float reach = Speed * engine::Time::FixedDeltaTime() + kSkin;
+  const engine::PhysicsWorld& physics = engine::Runtime::Current().GetPhysics();
+  for (const float side : {-1.0f, 0.0f, 1.0f}) {
+    const glm::vec2 origin = center + direction_ * (ahead + 0.01f) + across * side * (aside - 0.02f);
+    if (physics.Raycast(origin, direction_, reach, mask)) return true;
+  }
+  return false;
 }
 
 engine::Routine Lift::WaitOnBorder() {

@@ -17,7 +17,9 @@ namespace game {
 // A moving platform that shuttles between where it stands at creation and
 // TargetPoint (a marker placed under it), pausing at each end. It moves only by
 // its body's velocity and is never put onto a marker, so characters riding it
-// are carried by the physics.
+// are carried by the physics. Being kinematic, nothing stops it: so it turns
+// back early when a character or a prop is in its way below or beside it,
+// rather than press that body through the ground (riders above go with it).
 //   {"type": "Lift", "TargetPoint": "#lift/Target", "Speed": 1, "WaitTimeOnBorders": 1}
 class Lift : public engine::Behaviour {
  public:
@@ -41,6 +43,8 @@ class Lift : public engine::Behaviour {
 
  private:
   engine::Routine WaitOnBorder();
+  bool BodyInTheWay() const;
+  void TurnBack();
 
   glm::vec2 direction_{0.0f};
   engine::Ref<engine::Transform> target_;

@@ -12,6 +12,7 @@
 #include "support/game_process.h"
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -59,14 +60,46 @@ TEST(GameCommandLineTest, BrokenContentExitsOneWithOneClearLine) {
   EXPECT_EQ(run.err, "error: scenes/broken/bad_layer.json: /objects/0/layer: expected a layer name of project.json, got \"Water\"\n");
 }
 
-TEST(GameCommandLineTest, BadArgumentsExitTwoWithOneLine) {
-  const char* cases[] = {"--frames zero", "--no-such-option", "--scene nowhere --assets " GAME_FIXTURES_DIR "/assets",
-                         "--assets /no/such/folder", "--level nowhere --assets " GAME_FIXTURES_DIR "/assets",
-                         "--level level_a --scene 0"};
-  for (const char* args : cases) {
-    const GameRun run = RunGame(std::string("--headless ") + args);
-    EXPECT_EQ(run.status, 2) << args;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
+TEST(GameCommandLineTest, BadArgumentsExitTwoWithOneShortLine) {
+  const struct {
+    const char* args;
+    const char* line;  // the start of the one line
+  } cases[] = {
+      {"--frames zero", "error: --frames zero: expected a whole number from 1 to 9223372036854775807"},
+      {"--frames 0", "error: --frames 0: expected a whole number from 1 to 9223372036854775807"},
+      {"--frames -5", "error: --frames -5: expected a whole number"},
+      {"--frames 99999999999999999999", "error: --frames 99999999999999999999: expected a whole number"},
+      {"--frames 10x", "error: --frames 10x: expected a whole number"},
+      {"--seed -1", "error: --seed -1: expected a whole number from 0 to 18446744073709551615"},
+      {"--seed 18446744073709551616", "error: --seed 18446744073709551616: expected a whole number"},
+      {"--seed 1.5", "error: --seed 1.5: expected a whole number"},
+      {"--no-such-option", "error: "},
+      {"--scene nowhere --assets " GAME_FIXTURES_DIR "/assets", "error: --scene nowhere is not in the scene list"},
+      {"--scene 99999999999 --assets " GAME_FIXTURES_DIR "/assets", "error: --scene 99999999999 is not in the scene list"},
+      {"--assets /no/such/folder", "error: --assets: Directory does not exist"},
+      {"--level nowhere --assets " GAME_FIXTURES_DIR "/assets", "error: --level nowhere is not a level"},
+      {"--level level_a --scene 0", "error: "},
+  };
+  for (const auto& c : cases) {
+    const GameRun run = RunGame(std::string("--headless ") + c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+    EXPECT_THAT(run.err, StartsWith(c.line)) << c.args;
+    EXPECT_LT(run.err.size(), 120u) << c.args << ": " << run.err;
+  }
+}
+
+TEST(GameCommandLineTest, WithoutADataFolderTheProfileIsKeptInMemoryAndThatIsSaidOnceAtStart) {
+  const test::TempFolder folder("game_cli_no_data");
+  const std::string notAFolder = folder.Write("file", "").string();
+  const std::string environments[] = {"env -u HOME -u XDG_DATA_HOME", "env XDG_DATA_HOME=" + notAFolder,
+                                      "env -u XDG_DATA_HOME HOME=" + notAFolder};
+  for (const std::string& environment : environments) {
+    const GameRun run = RunGame("--headless --assets " + Fixtures() + " --scene persistent --frames 3", environment);
+    EXPECT_EQ(run.status, 0) << environment;
+    EXPECT_THAT(run.err, StartsWith("error: no data folder for the player's profile (")) << environment;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << environment << ": " << run.err;
+    EXPECT_EQ(run.Report()["errors"], 1) << environment;
   }
 }
 

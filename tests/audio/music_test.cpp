@@ -5,6 +5,7 @@
 #include "audio/sound_test_support.h"
 #include "core/b.h"
 #include "core/player_profile.h"
+#include "platform/random.h"
 #include "platform/time.h"
 
 namespace {
@@ -133,6 +134,23 @@ TEST_F(MusicTest, AnEmptyListStopsNothingAndStartsNothing) {
   EXPECT_EQ(Plays("menu_theme"), 1);
   EXPECT_EQ(music_->Time(), 2.5);  // the menu track plays out, unfaded
   EXPECT_FLOAT_EQ(music_->Volume(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MusicTest, PickingTracksLeavesTheGameplayRandomNumbersAlone) {
+  engine::Random::Seed(5);
+  const float unplayed = engine::Random::Value();
+  engine::Random::Seed(5);
+  // Silent clips end at once, so every check picks another track.
+  const SoundController::PlayList three{Clip("a"), Clip("b"), Clip("c")};
+  MutedWith(three);
+  SetMusicVolume(1.0f);
+  Step(32 * 10);
+  ASSERT_GT(Plays("a") + Plays("b") + Plays("c"), 5);
+  EXPECT_EQ(engine::Random::Value(), unplayed);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class SoundComponentsTest : public test::SoundControllerTest {
   engine::SpriteRenderer* Renderer(Seen seen) {
     if (seen == Seen::NoRenderer) return nullptr;
     auto& renderer = engine::GameObject::Create("Square").AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = &sprite_;
+    renderer.SetSprite(&sprite_);
     renderer.GetTransform().SetPosition({seen == Seen::Visible ? 0.0f : 100.0f, 0.0f, 0.0f});
     return &renderer;
   }

@@ -47,8 +47,8 @@ TEST_F(CharacterTest, CreationTakesTheDescriptionAndItsArmPictures) {
   EXPECT_EQ(hero.DirectionByX(), 0);
   ASSERT_NE(hero.RB(), nullptr);
   EXPECT_EQ(hero.BodyAnimator()->Controller(), hero.Description()->Animator());
-  EXPECT_EQ(hero.FirstShoulder->sprite, hero.Description()->FirstShoulder());
-  EXPECT_EQ(hero.SecondForearmOutline->sprite, hero.Description()->SecondForearmOutline());
+  EXPECT_EQ(hero.FirstShoulder->GetSprite(), hero.Description()->FirstShoulder());
+  EXPECT_EQ(hero.SecondForearmOutline->GetSprite(), hero.Description()->SecondForearmOutline());
   EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
 }
 

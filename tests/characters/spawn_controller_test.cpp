@@ -262,3 +262,30 @@ TEST_F(SpawnControllerTest, WithoutACameraTheBorderPointsAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpawnControllerTest, ACharacterFallenFarBelowTheCamerasLowestBorderDiesAsInAKillZone) {
+  engine::Transform& enemies = Marker("Enemies", {});
+  Marker("Guard", {4.0f, 1.0f, 0.0f}, &enemies);
+  SpawnController& spawner = MakeSpawner([&](SpawnController& s) {
+    s.CameraBorderPointA = &Marker("BorderA", {-4.0f, 6.0f, 0.0f});
+    s.CameraBorderPointB = &Marker("BorderB", {40.0f, 2.5f, 0.0f});
+    s.SpawnNPC = {Group("SoldierDescription", enemies)};
+  });
+  Step();
+  Character* player = spawner.Battle->ControlledCharacter();
+  Character* enemy = spawner.Battle->EnemiesCharacters().at(0).Get();
+  const float deathLine = 2.5f - SpawnController::kFallMargin;
+  // No ground anywhere: both fall; the player is put just above the line, the enemy below.
+  player->GetTransform().SetPosition({0.0f, deathLine + 1.0f, 0.0f});
+  enemy->GetTransform().SetPosition({4.0f, deathLine - 0.1f, 0.0f});
+  Step(2);
+  EXPECT_TRUE(enemy->IsDead());
+  EXPECT_FALSE(player->IsDead());
+  EXPECT_EQ(enemy->Health(), 0.0f);
+  Step(60);
+  EXPECT_TRUE(player->IsDead()) << "it fell on past the line";
+}
+
+}  // namespace

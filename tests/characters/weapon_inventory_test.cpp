@@ -161,7 +161,7 @@ TEST_F(WeaponInventoryTest, WithAFullInventoryTheLootStaysAndInteractionSwapsAnd
   EXPECT_EQ(loot->Weapon(), Item("Pistol"));
   EXPECT_EQ(loot->CartridgesInMagazine(), 11);
   EXPECT_EQ(loot->CartridgesTotal(), INT_MAX) << "the infinite reserve is handed on as read";
-  EXPECT_EQ(loot->LootIcon()->sprite, Item("Pistol")->WeaponIcon());
+  EXPECT_EQ(loot->LootIcon()->GetSprite(), Item("Pistol")->WeaponIcon());
   EXPECT_EQ(Plays("pickup_weapon"), 3);
 
   Press(&test::FakeInput::interaction);

@@ -12,7 +12,7 @@ class WeaponScatterTest : public test::WeaponTest {
     return Weapon("Pistol", {{"minScatter", 0.5}, {"maxScatter", maxScatter}, {"incScatterInOneShot", growth},
                              {"scatterInAirOffset", 2}, {"moveToMinScatterSpeed", settling}, {"shotTime", 0.05}});
   }
-  float BarWidth() const { return aim_->HorizontalAim->size.x; }
+  float BarWidth() const { return aim_->HorizontalAim->Size().x; }
 };
 
 TEST_F(WeaponScatterTest, EveryShotWidensTheScatterAndInTheAirTheOffsetCountsTwice) {
@@ -37,7 +37,7 @@ TEST_F(WeaponScatterTest, EveryShotWidensTheScatterAndInTheAirTheOffsetCountsTwi
     EXPECT_FLOAT_EQ(hero.SelectedWeapon()->CurrentScatter(), c.stored + air);
     // The reticle shows what a shot may draw from.
     EXPECT_FLOAT_EQ(BarWidth(), aim_->ScatterMultiplier * (c.stored + air) + aim_->MinScatter);
-    EXPECT_FLOAT_EQ(aim_->VerticalAim->size.x, BarWidth());
+    EXPECT_FLOAT_EQ(aim_->VerticalAim->Size().x, BarWidth());
   }
 }
 

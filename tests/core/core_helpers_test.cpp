@@ -100,9 +100,9 @@ TEST_F(ExtensionsInSceneTest, AlphaHelpersKeepTheColourAndSizeHelpersOneAxis) {
   EXPECT_EQ(line.endColor.a, 0.0f);
 
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-  sprite.size = {2.0f, 3.0f};
+  sprite.SetSize({2.0f, 3.0f});
   Extensions::SetSizeX(sprite, 5.0f);
-  EXPECT_EQ(sprite.size, glm::vec2(5.0f, 3.0f));
+  EXPECT_EQ(sprite.Size(), glm::vec2(5.0f, 3.0f));
 
   auto& bar = engine::GameObject::Create("Bar");
   auto& rect = bar.AddComponent<engine::RectTransform>();

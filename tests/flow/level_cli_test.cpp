@@ -50,7 +50,7 @@ TEST_F(LevelCommandLineTest, EachLevelStartsOnTheMainWorldWithItsEnemiesAndNoErr
 TEST_F(LevelCommandLineTest, StandingStillInTheLineOfFireCostsHealth) {
   const nlohmann::json report = Play("level1", 480, R"([{"frame": 2, "mouse": [1200, 225], "down": "D"},
       {"frame": 100, "down": "Space"}, {"frame": 102, "up": "Space"}, {"frame": 185, "down": "Space"},
-      {"frame": 187, "up": "Space"}, {"frame": 215, "up": "D"}])");
+      {"frame": 187, "up": "Space"}, {"frame": 300, "up": "D"}])");
   ASSERT_TRUE(report["player"].is_object());
   EXPECT_LT(report["player"]["health"].get<double>(), 100.0);
   EXPECT_EQ(report["errors"], 0);

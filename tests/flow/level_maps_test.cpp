@@ -70,8 +70,8 @@ TEST_F(LevelMapsTest, ALevelShowsItsOwnBackdropBehindTheSharedCamera) {
   std::vector<std::string> pictures;
   for (const auto& layer : background->Backgrounds) {
     ASSERT_TRUE(layer.FirstSprite && layer.SecondSprite);
-    EXPECT_EQ(layer.FirstSprite->sprite, layer.SecondSprite->sprite) << "the copy beside it too";
-    pictures.push_back(layer.FirstSprite->sprite ? layer.FirstSprite->sprite->Path() : "");
+    EXPECT_EQ(layer.FirstSprite->GetSprite(), layer.SecondSprite->GetSprite()) << "the copy beside it too";
+    pictures.push_back(layer.FirstSprite->GetSprite() ? layer.FirstSprite->GetSprite()->Path() : "");
   }
   EXPECT_EQ(pictures, (std::vector<std::string>{"sprites/bg_snow_sky.png", "sprites/bg_snow_far.png", "sprites/bg_snow_near.png"}));
 }

@@ -29,6 +29,8 @@ TEST_F(BadContentTest, EachBrokenSceneIsRefusedWithOneLineNamingFileLocationAndE
       {"bad_template", "scenes/broken/bad_template.json: /objects/0/template: in the template it refers to: templates/broken.json: /components/0/Count: expected a whole number, got the string \"many\""},
       {"missing_file", "scenes/broken/missing_file.json: cannot be read"},
       {"not_an_object", "scenes/broken/not_an_object.json: /: expected a scene object"},
+      {"number_overflow", "scenes/broken/number_overflow.json: not valid JSON: line 1, column 47: expected a number within the range of a double, got 1e999"},
+      {"float_overflow", "scenes/broken/float_overflow.json: /objects/0/position/0: expected a number from -1000000 to 1000000, got the number 1e+300"},
   };
   ASSERT_TRUE(Scenes().LoadSceneNow(1));
   for (const BrokenFile& c : cases) {

@@ -186,14 +186,14 @@ TEST_F(CachedStateTest, SpriteBoundsFollowThePictureAndTheSize) {
   engine::Sprite wide{200, 100, std::vector<std::uint8_t>(200 * 100 * 4, 255)};
   engine::Sprite square{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 255)};
   auto& renderer = engine::GameObject::Create("Sprite").AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = &wide;
+  renderer.SetSprite(&wide);
   EXPECT_EQ(renderer.WorldBounds().max, glm::vec2(1.0f, 0.5f));
-  renderer.sprite = &square;
+  renderer.SetSprite(&square);
   EXPECT_EQ(renderer.WorldBounds().max, glm::vec2(0.5f, 0.5f));
-  renderer.drawMode = engine::SpriteDrawMode::Sliced;
-  renderer.size = {4, 2};
+  renderer.SetDrawMode(engine::SpriteDrawMode::Sliced);
+  renderer.SetSize({4, 2});
   EXPECT_EQ(renderer.WorldBounds().max, glm::vec2(2.0f, 1.0f));
-  renderer.size = {6, 2};
+  renderer.SetSize({6, 2});
   EXPECT_EQ(renderer.WorldBounds().max, glm::vec2(3.0f, 1.0f));
 }
 

@@ -246,6 +246,13 @@ TEST_F(KeyValueStoreTest, CrashBeforeTheRenameLeavesTheOldFile) {
   EXPECT_EQ(FileNamesIn(folder_), std::set<std::string>{"profile.json"});
 }
 
+// How many flushes it takes the store to write its changes, at most `limit`.
+int FlushesUntilWritten(KeyValueStore& store, int limit) {
+  int flushes = 0;
+  for (; store.Dirty() && flushes < limit; ++flushes) store.Flush();
+  return flushes;
+}
+
 TEST_F(KeyValueStoreTest, UnwritableFolderKeepsValuesInMemoryReportsOnceAndRecovers) {
   // Root may write anywhere, so a file standing where the folder should be is
   // the dependable way to make the folder unwritable.
@@ -268,10 +275,50 @@ TEST_F(KeyValueStoreTest, UnwritableFolderKeepsValuesInMemoryReportsOnceAndRecov
       << errors[0];
   EXPECT_TRUE(EndsWith(errors[0], "); keeping changes in memory and retrying")) << errors[0];
 
+  // Five failures in a row: the next try comes within 2^5 flushes, not at once.
   fs::remove(blocker);
-  store.Flush();
+  const int flushes = FlushesUntilWritten(store, 100);
+  EXPECT_GT(flushes, 1);
+  EXPECT_LE(flushes, 32);
   EXPECT_FALSE(store.Dirty());
   EXPECT_EQ(KeyValueStore(file).GetInt("Frame"), 4);
+  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskIsTriedLessAndLessOftenAndNeverMoreThanEveryFewSeconds) {
+  const fs::path blocker = folder_ / "disk";
+  WriteText(blocker, "not a folder");
+  const fs::path file = blocker / "profile.json";
+  LogCapture log;
+  KeyValueStore store(file);
+  store.SetInt("A", 1);
+  for (int frame = 0; frame < 2000; ++frame) store.Flush();
+  // Ever longer pauses: 1, 3, 7 ... then 255 flushes between tries.
+  fs::remove(blocker);
+  const int flushes = FlushesUntilWritten(store, 1000);
+  EXPECT_GT(flushes, 1);
+  EXPECT_LE(flushes, KeyValueStore::kMostSkippedFlushes + 1);
+  EXPECT_EQ(KeyValueStore(file).GetInt("A"), 1);
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsLeftAloneAndTheProfileLivesInMemory) {
+  // Reading a folder fails like a failing disk does (EISDIR for EIO): the
+  // content is not proven bad, so nothing is moved or overwritten.
+  const fs::path file = folder_ / "profile.json";
+  fs::create_directories(file / "inside");
+  LogCapture log;
+  {
+    KeyValueStore store(file);
+    const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "profile " + file.string() +
+                             " cannot be read (Is a directory); keeping the profile in memory only so the file stays untouched");
+    store.SetInt("A", 2);
+    store.Flush();
+    EXPECT_EQ(store.GetInt("A"), 2);
+  }
+  EXPECT_TRUE(fs::is_directory(file / "inside"));
+  EXPECT_FALSE(fs::exists(folder_ / "profile.json.broken-1"));
   EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
 }
 

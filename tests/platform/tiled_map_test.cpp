@@ -42,10 +42,10 @@ TEST_F(TiledMapTest, TileLayersDrawRunsAndCollideWithOneBoxPerRectangleOfSolidTi
     engine::GameObject& run = ground->Child(i);
     auto* sprite = run.GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->drawMode, engine::SpriteDrawMode::Tiled);
+    EXPECT_EQ(sprite->DrawMode(), engine::SpriteDrawMode::Tiled);
     EXPECT_EQ(sprite->SortingLayerName(), "Foreground");
     EXPECT_EQ(sprite->SortingOrder(), 2);
-    runs.emplace_back(run.GetTransform().Position(), sprite->size);
+    runs.emplace_back(run.GetTransform().Position(), sprite->Size());
   }
   EXPECT_THAT(runs, ::testing::ElementsAre(std::pair{glm::vec3(2.5f, 2.5f, 0), glm::vec2(1, 1)},
                                            std::pair{glm::vec3(1, 1.5f, 0), glm::vec2(2, 1)},

@@ -10,11 +10,12 @@
 
 namespace test {
 
-GameRun RunGame(const std::string& arguments) {
+GameRun RunGame(const std::string& arguments, const std::string& environment) {
   static int runs = 0;
   const auto errFile =
       std::filesystem::temp_directory_path() / ("game_run_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
-  const std::string command = std::string(GAME_BINARY) + " " + arguments + " 2>" + errFile.string();
+  const std::string command =
+      (environment.empty() ? "" : environment + " ") + GAME_BINARY + " " + arguments + " 2>" + errFile.string();
   GameRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return {-1, "", "popen failed"};

@@ -17,8 +17,9 @@ struct GameRun {
   nlohmann::json Report() const { return nlohmann::json::parse(out, nullptr, false); }
 };
 
-// Runs the built program with `arguments` (passed through the shell).
-GameRun RunGame(const std::string& arguments);
+// Runs the built program with `arguments` (passed through the shell), after
+// `environment` (for example "env -u HOME") when given.
+GameRun RunGame(const std::string& arguments, const std::string& environment = "");
 
 // A fresh folder for one test's profile and scripts, removed with the object.
 class TempFolder {

@@ -33,8 +33,8 @@ class BackGroundControllerTest : public test::RuntimeTest {
     picture.GetTransform().SetLocalPosition({0.0f, 1.0f, 5.0f});
     picture.GetTransform().SetLocalScale({scaleX, 1.0f, 1.0f});
     auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
-    sprite.drawMode = engine::SpriteDrawMode::Sliced;
-    sprite.size = {4.0f, 2.0f};
+    sprite.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    sprite.SetSize({4.0f, 2.0f});
     background_->Backgrounds.push_back({"layer", engine::Ref<engine::SpriteRenderer>(&sprite), share, {}, 0.0f});
   }
 

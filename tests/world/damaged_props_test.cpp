@@ -36,7 +36,7 @@ class DamagedPropsTest : public test::PropsTest {
   const engine::Sprite* Sprite(const std::string& name) {
     return runtime_->GetResources().LoadPath<engine::Sprite>("sprites/" + name + ".png");
   }
-  static const engine::Sprite* Shown(const DamagedProps& prop) { return prop.DamageSpriteView->sprite; }
+  static const engine::Sprite* Shown(const DamagedProps& prop) { return prop.DamageSpriteView->GetSprite(); }
 
   // A prop made by hand, its fields set before its creation hook runs.
   engine::GameObject& PropWithView(DamagedProps::DamageViewType view, std::vector<float> steps, int sprites) {

@@ -1,4 +1,5 @@
 // Lifts: legs measured from the marker left behind, pauses in game time.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "characters/character.h"
 #include "world/lift.h"
 #include "world/props_test_support.h"
 
@@ -93,6 +95,25 @@ TEST_F(LiftTest, IgnoresTheDistanceTestWhileItsPauseRuns) {
   EXPECT_EQ(lift.WaitTimeRoutine(), pause);
   EXPECT_EQ(lift.Direction(), back);
   EXPECT_FALSE(Moving(lift));
+}
+
+TEST_F(LiftTest, TurnsBackOverACharacterStandingUnderItInsteadOfPressingItThroughTheGround) {
+  // The level-2 yard: the lift rests at ground level, and a character waits
+  // under the end of the lift while it comes down.
+  Ground(2.0f, 0.0f, 6.0f);
+  game::Lift& lift = *Place("templates/props/lift.json", {2.0f, 0.0f}).GetComponent<game::Lift>();
+  StepSeconds(3.5f);
+  ASSERT_LT(lift.Direction().y, 0.0f) << "in its pause at the top, about to come down";
+  game::Character& hero = Hero({2.8f, 0.0f, 0.0f});
+  float lowest = lift.GetTransform().Position().y;
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    lowest = std::min(lowest, lift.GetTransform().Position().y);
+
+    ASSERT_GT(hero.Position().y, -0.1f) << "frame " << frame;
+  }
+  EXPECT_GT(lowest, 1.0f) << "it came down no lower than the character's head";
+  EXPECT_FALSE(hero.IsDead());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "lettering.h"
 #include "random.h"
 #include "sprite_catalogue.h"
 #include "stable_math.h"
@@ -16,14 +17,6 @@ constexpr Colour orchard_green = Colour::hex(0x4cc25a);
 constexpr Colour fruit_red = Colour::hex(0xff5a4e);
 constexpr Colour title_yellow = Colour::hex(0xffd447);
 constexpr Colour button_orange = Colour::hex(0xff8a2b);
-
-void draw_centered_text(Canvas& c, std::string_view text, float centre_x, float top, float height, Colour fill) {
-    const float width = StrokeFont::width(text, height);
-    const Shape letters = StrokeFont::text(text, {centre_x - width * 0.5f, top}, height, 0.2f);
-    c.fill(letters.grown(height * 0.09f).translated({0, height * 0.08f}), palette::ink);
-    c.fill(letters.grown(height * 0.07f), palette::ink);
-    c.fill(letters, fill);
-}
 
 void draw_planet(ToonPainter& toon) {
     Canvas& c = toon.canvas();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "background_layers.h"
 #include "noise.h"
 #include "random.h"
 #include "sprite_catalogue.h"
@@ -87,6 +88,8 @@ void draw_skyline(Canvas& c, const SkylineStyle& style) {
     }
 }
 
+}  // namespace
+
 void draw_sky(Canvas& c) {
     const Noise haze(0x5ca1, 4);
     const Colour zenith = Colour::hex(0x070b1f);
@@ -119,6 +122,8 @@ void draw_far(Canvas& c) {
     draw_skyline(c, {0xf42, 514, 80, 190, Colour::hex(0x1b2049), 0.08f});
 }
 
+namespace {
+
 // Pines stacked from three triangles.
 Shape pine(Vec2 foot, float size) {
     std::vector<Shape> tiers;
@@ -130,6 +135,8 @@ Shape pine(Vec2 foot, float size) {
     tiers.push_back(rect(Box{foot.x - size * 0.05f, foot.y - size * 0.3f, foot.x + size * 0.05f, foot.y + 4}));
     return union_of(tiers);
 }
+
+}  // namespace
 
 void draw_near(Canvas& c) {
     const Colour body = Colour::hex(0x11162f);
@@ -153,6 +160,8 @@ void draw_near(Canvas& c) {
     draw_hills(c, hills, 380, body, Colour::hex(0x090c1e));
 }
 
+namespace {
+
 // The other backdrops of the levels drawn as maps: one sky, far and near
 // layer each, in the same sizes as the night set so they swap in place.
 struct Backdrop {
@@ -169,12 +178,11 @@ struct Backdrop {
 
 // Taller than the other layers, so that however far a level's camera climbs,
 // the slow sky still covers the top of the view.
-constexpr float backdrop_sky_height = 768.0f;
 
 void draw_backdrop_sky(Canvas& c, const Backdrop& b) {
     const Noise haze(0x5ca1 + b.name.size(), 4);
-    c.fill(rect(Box{0, 0, width, backdrop_sky_height}), [&](Vec2 p) {
-        const float t = p.y / backdrop_sky_height;
+    c.fill(rect(Box{0, 0, width, static_cast<float>(backdrop_sky_height)}), [&](Vec2 p) {
+        const float t = p.y / static_cast<float>(backdrop_sky_height);
         Colour sky = mix(b.zenith, b.horizon, t);
         sky = mix(sky, b.glow, smoothstep(0.6f, 1.0f, t) * 0.6f);
         // Four noise cells across the width, so the clouds wrap round the layer.
@@ -184,7 +192,7 @@ void draw_backdrop_sky(Canvas& c, const Backdrop& b) {
     if (!b.stars) return;
     Random random(0x57a26);
     for (int i = 0; i < 240; ++i) {
-        const Vec2 at{random.range(0, width), random.range(0, backdrop_sky_height * 0.6f)};
+        const Vec2 at{random.range(0, width), random.range(0, static_cast<float>(backdrop_sky_height) * 0.6f)};
         fill_wrapped(c, circle(at, 0.5f + random.unit()), solid(Colour::hex(0xfff4dc).with_alpha(random.range(0.2f, 0.7f))));
     }
 }
@@ -227,28 +235,44 @@ void draw_backdrop_near(Canvas& c, const Backdrop& b) {
     draw_hills(c, hills, 380, b.near, b.near.darker(0.3f));
 }
 
+const std::vector<Backdrop>& backdrops() {
+    static const std::vector<Backdrop> all = {
+        {"forest", Colour::hex(0x4f9be0), Colour::hex(0xbfe3f7), Colour::hex(0xfff1c4), Colour::hex(0xffffff), false,
+         Colour::hex(0x7fae8a), Colour::hex(0x5f8f6e), Colour::hex(0x5d9a5a), false, false,
+         Colour::hex(0x2f6b3a), 90, 0},
+        {"snow", Colour::hex(0x7d9cc4), Colour::hex(0xdfe8f2), Colour::hex(0xf7e9e4), Colour::hex(0xf4f7fb), false,
+         Colour::hex(0x8a9bb5), Colour::hex(0x6b7c99), Colour::hex(0xa9b6c9), true, false,
+         Colour::hex(0x3b4a5e), 60, 0},
+        {"works", Colour::hex(0x2a1f3d), Colour::hex(0xe0764a), Colour::hex(0xffb35c), Colour::hex(0x6a3d5a), true,
+         Colour::hex(0x5a3b55), Colour::hex(0x3f2a40), Colour::hex(0x4a3048), false, true,
+         Colour::hex(0x1c1420), 12, 5},
+    };
+    return all;
+}
+
 void add_backdrop(SpriteList& list, const Backdrop& b) {
     const int w = static_cast<int>(width), h = static_cast<int>(height);
-    list.push_back({"bg_" + b.name + "_sky", w, static_cast<int>(backdrop_sky_height), [b](Canvas& c) { draw_backdrop_sky(c, b); }});
+    list.push_back({"bg_" + b.name + "_sky", w, backdrop_sky_height, [b](Canvas& c) { draw_backdrop_sky(c, b); }});
     list.push_back({"bg_" + b.name + "_far", w, h, [b](Canvas& c) { draw_backdrop_far(c, b); }});
     list.push_back({"bg_" + b.name + "_near", w, h, [b](Canvas& c) { draw_backdrop_near(c, b); }});
 }
 
 }  // namespace
 
+void draw_backdrop_layer(Canvas& c, const std::string& backdrop, int layer) {
+    for (const Backdrop& b : backdrops()) {
+        if (b.name != backdrop) continue;
+        if (layer == 0) draw_backdrop_sky(c, b);
+        else if (layer == 1) draw_backdrop_far(c, b);
+        else draw_backdrop_near(c, b);
+    }
+}
+
 void add_background_sprites(SpriteList& list) {
     list.push_back({"bg_sky", 1024, 512, draw_sky});
     list.push_back({"bg_far", 1024, 512, draw_far});
     list.push_back({"bg_near", 1024, 512, draw_near});
-    add_backdrop(list, {"forest", Colour::hex(0x4f9be0), Colour::hex(0xbfe3f7), Colour::hex(0xfff1c4), Colour::hex(0xffffff), false,
-                        Colour::hex(0x7fae8a), Colour::hex(0x5f8f6e), Colour::hex(0x5d9a5a), false, false,
-                        Colour::hex(0x2f6b3a), 90, 0});
-    add_backdrop(list, {"snow", Colour::hex(0x7d9cc4), Colour::hex(0xdfe8f2), Colour::hex(0xf7e9e4), Colour::hex(0xf4f7fb), false,
-                        Colour::hex(0x8a9bb5), Colour::hex(0x6b7c99), Colour::hex(0xa9b6c9), true, false,
-                        Colour::hex(0x3b4a5e), 60, 0});
-    add_backdrop(list, {"works", Colour::hex(0x2a1f3d), Colour::hex(0xe0764a), Colour::hex(0xffb35c), Colour::hex(0x6a3d5a), true,
-                        Colour::hex(0x5a3b55), Colour::hex(0x3f2a40), Colour::hex(0x4a3048), false, true,
-                        Colour::hex(0x1c1420), 12, 5});
+    for (const Backdrop& b : backdrops()) add_backdrop(list, b);
 }
 
 }  // namespace assetgen

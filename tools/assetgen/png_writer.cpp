@@ -36,9 +36,12 @@ std::vector<std::uint8_t> filtered_rows(const std::vector<std::uint8_t>& rgba, i
     for (int y = 0; y < height; ++y) {
         rows.push_back(y == 0 ? 0 : 2);
         const std::uint8_t* row = rgba.data() + stride * y;
-        for (std::size_t i = 0; i < stride; ++i) {
-            rows.push_back(y == 0 ? row[i] : static_cast<std::uint8_t>(row[i] - row[i - stride]));
+        if (y == 0) {
+            rows.insert(rows.end(), row, row + stride);
+            continue;
         }
+        const std::uint8_t* above = row - stride;
+        for (std::size_t i = 0; i < stride; ++i) rows.push_back(static_cast<std::uint8_t>(row[i] - above[i]));
     }
     return rows;
 }

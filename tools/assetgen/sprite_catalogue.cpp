@@ -13,6 +13,8 @@ SpriteList sprite_catalogue() {
     add_tile_sprites(list);
     add_ui_sprites(list);
     add_advert_sprite(list);
+    add_menu_sprites(list);
+    add_intro_sprites(list);
     return list;
 }
 

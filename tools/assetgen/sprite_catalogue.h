@@ -31,6 +31,9 @@ void add_background_sprites(SpriteList& list);
 void add_tile_sprites(SpriteList& list);
 void add_ui_sprites(SpriteList& list);
 void add_advert_sprite(SpriteList& list);
+// The level tiles and menu backgrounds, one of each per level.
+void add_menu_sprites(SpriteList& list);
+void add_intro_sprites(SpriteList& list);
 
 // Everything, in a fixed order.
 SpriteList sprite_catalogue();

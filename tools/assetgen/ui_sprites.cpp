@@ -135,6 +135,10 @@ Shape jump_symbol() {
            rounded_rect(Box{12, 50, 52, 56}, 3);
 }
 
+Shape left_symbol() { return polygon({{12, 32}, {44, 10}, {44, 54}}) | rect(Box{40, 26, 54, 38}); }
+
+Shape right_symbol() { return polygon({{52, 32}, {20, 10}, {20, 54}}) | rect(Box{10, 26, 24, 38}); }
+
 Shape reload_symbol() {
     const Vec2 centre{32, 34};
     const Vec2 end = centre + Vec2{stable::cos(2.1f), -stable::sin(2.1f)} * 18.0f;
@@ -208,8 +212,10 @@ void add_ui_sprites(SpriteList& list) {
     const std::pair<const char*, Shape (*)()> icons[] = {
         {"pause", pause_symbol}, {"jump", jump_symbol}, {"reload", reload_symbol},
         {"fire", fire_symbol},   {"swap", swap_symbol}, {"use", use_symbol},
+        {"left", left_symbol},   {"right", right_symbol},
     };
-    for (const auto& [name, symbol] : icons) {
+    for (const auto& [name, symbol_of] : icons) {
+        Shape (*symbol)() = symbol_of;  // lambdas cannot capture structured bindings before clang 16
         list.push_back({std::string("ui_icon_") + name, 64, 64, [symbol](Canvas& c) { draw_icon(c, symbol()); }});
     }
     for (int hero = 0; hero < 3; ++hero) {

@@ -1,9 +1,11 @@
 #include "platform/ads/advert_card.h"
 
 #include "platform/game_object.h"
+#include "platform/input/input.h"
 #include "platform/runtime.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
@@ -43,12 +45,22 @@ AdvertCard& AdvertCard::Open(float seconds) {
     if (self) self->Close();
   });
   OpenCard() = self;
+  if (EventSystem* events = EventSystem::Current()) events->SetModal(&root);
   return card;
 }
 
 bool AdvertCard::IsOpen() { return static_cast<bool>(OpenCard()); }
 
 void AdvertCard::OnStart() { StartRoutine(CloseAfter(seconds_)); }
+
+void AdvertCard::OnUpdate() {
+  const Input& input = Runtime::Current().GetInput();
+  for (KeyCode key : {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Escape, JoystickButtonKey(0)})
+    if (input.GetKeyDown(key)) {
+      Close();
+      return;
+    }
+}
 
 Routine AdvertCard::CloseAfter(float seconds) {
   co_await WaitRealSeconds{seconds};

@@ -6,7 +6,8 @@
 namespace engine {
 
 // The full-screen card of a shown interstitial: on its own canvas above every
-// other, catching every pointer, gone after a while or at a click.
+// other, catching every pointer and the submit keys, gone after a while, at a
+// click or tap, or at Return, Escape or pad button 0.
 class AdvertCard : public Behaviour {
  public:
   static constexpr int kSortingOrder = 30000;
@@ -17,6 +18,7 @@ class AdvertCard : public Behaviour {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   Routine CloseAfter(float seconds);

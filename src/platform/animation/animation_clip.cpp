@@ -33,8 +33,7 @@ AnimatedProperty ReadProperty(const nlohmann::json& value, LoadContext& context)
 
 // Reads a time in seconds within the clip, not before `earliest`.
 float ReadTime(const nlohmann::json& value, LoadContext& context, float length, float earliest) {
-  if (!value.is_number()) context.Expected("a time in seconds", value);
-  const float time = value.get<float>();
+  const float time = context.Float(value, "a time in seconds");
   if (time < 0.0f || time > length)
     context.Fail(fmt::format("expected a time within the clip's length 0..{}, got {}", length, time));
   if (time < earliest) context.Fail(fmt::format("expected keys sorted by time, but {} comes after {}", time, earliest));
@@ -51,12 +50,11 @@ void ReadKeyValue(AnimationCurve& curve, const nlohmann::json& value, LoadContex
       break;
     }
     case AnimatedProperty::Rotation:
-      if (!value.is_number()) context.Expected("an angle in degrees", value);
-      number.x = value.get<float>();
+      number.x = context.Float(value, "an angle in degrees");
       break;
     case AnimatedProperty::Scale: {
       glm::vec2 xy;
-      if (value.is_number()) xy = glm::vec2(value.get<float>());
+      if (value.is_number()) xy = glm::vec2(context.Float(value, "a scale"));
       else if (value.is_array()) FieldTraits<glm::vec2>::Read(xy, value, context);
       else context.Expected("a scale: [x, y] or one number", value);
       number = glm::vec4(xy, 0.0f, 0.0f);

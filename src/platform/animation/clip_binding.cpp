@@ -2,6 +2,7 @@
 
 #include "platform/animation/animation_clip.h"
 #include "platform/game_object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -17,7 +18,9 @@ void ClipBinding::Bind(const AnimationClip* clip, GameObject& root) {
       if (!found) continue;
       sprite = Ref<IAnimatedSprite>(dynamic_cast<Component*>(found), found);
     }
-    targets_.push_back({&curve, Ref<GameObject>(object), sprite});
+    Ref<RectTransform> rect;
+    if (curve.property == AnimatedProperty::Position) rect = object->GetComponent<RectTransform>();
+    targets_.push_back({&curve, Ref<GameObject>(object), sprite, rect});
   }
 }
 
@@ -33,7 +36,8 @@ void ClipBinding::Apply(float localTime) const {
     switch (curve.property) {
       case AnimatedProperty::Position: {
         const glm::vec4 value = curve.ValueAt(localTime);
-        transform.SetLocalPosition({value.x, value.y, transform.LocalPosition().z});
+        if (RectTransform* rect = target.rect.Get()) rect->anchoredPosition = {value.x, value.y};
+        else transform.SetLocalPosition({value.x, value.y, transform.LocalPosition().z});
         break;
       }
       case AnimatedProperty::Rotation:

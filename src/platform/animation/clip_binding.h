@@ -10,11 +10,13 @@ namespace engine {
 class AnimationClip;
 struct AnimationCurve;
 class GameObject;
+class RectTransform;
 
 // A clip's curves tied to the objects they drive below one animated object.
 // Paths resolve when the clip is bound (when its state is entered); a target
 // missing then, or destroyed since, is skipped, as is a colour or sprite curve
-// whose target has no IAnimatedSprite.
+// whose target has no IAnimatedSprite. A UI element's position is its anchored
+// position, which is what its layout reads.
 class ClipBinding {
  public:
   // Null: nothing to pose.
@@ -27,6 +29,7 @@ class ClipBinding {
     const AnimationCurve* curve;
     Ref<GameObject> object;
     Ref<IAnimatedSprite> sprite;
+    Ref<RectTransform> rect;
   };
   std::vector<Target> targets_;
 };

@@ -23,6 +23,8 @@ struct FieldTraits<UnitVolume> : PlainCopy<UnitVolume> {
     FieldTraits<float>::Read(out.value, value, context);
     out.value = UnitVolume::Clamp(out.value);
   }
+  static nlohmann::json Schema() { return {{"type", "number"}}; }
+  static nlohmann::json ToJson(const UnitVolume& volume) { return volume.value; }
 };
 
 // Plays one clip at a time on its own voice of the run's AudioSystem. It stops

@@ -30,22 +30,34 @@ void Gamepads::SetButton(std::int32_t id, int button, bool down) {
   if (!pad) return;
   const bool wasHeld = AnyPadHolds(button);
   pad->buttons[static_cast<std::size_t>(button)] = down;
+  if (down) MarkInUse(id);
   const bool isHeld = AnyPadHolds(button);
   if (isHeld && !wasHeld) keys_.Press(JoystickButtonKey(button));
   if (wasHeld && !isHeld) keys_.Release(JoystickButtonKey(button));
 }
 
 void Gamepads::SetAxis(std::int32_t id, StickAxis axis, float value) {
-  if (Pad* pad = FindOrAdd(id)) pad->axes[static_cast<std::size_t>(axis)] = glm::clamp(value, -1.0f, 1.0f);
+  Pad* pad = FindOrAdd(id);
+  if (!pad) return;
+  pad->axes[static_cast<std::size_t>(axis)] = glm::clamp(value, -1.0f, 1.0f);
+  if (value != 0.0f) MarkInUse(id);
 }
 
-void Gamepads::Remove(std::int32_t id) {
+void Gamepads::MarkInUse(std::int32_t id) {
+  inUse_ = id;
+  anyInUse_ = true;
+}
+
+bool Gamepads::Remove(std::int32_t id) {
   Pad* pad = Find(id);
-  if (!pad) return;
+  if (!pad) return false;
   const auto held = pad->buttons;
   pad->connected = false;
   for (int button = 0; button < kJoystickButtonCount; ++button)
     if (held[static_cast<std::size_t>(button)] && !AnyPadHolds(button)) keys_.Release(JoystickButtonKey(button));
+  const bool wasInUse = anyInUse_ && inUse_ == id;
+  if (wasInUse) anyInUse_ = false;
+  return wasInUse;
 }
 
 glm::vec2 Gamepads::StickValue(Stick stick) const {

@@ -29,7 +29,8 @@ class Gamepads {
   void SetButton(std::int32_t pad, int button, bool down);
   // Deflection -1..1, with y up.
   void SetAxis(std::int32_t pad, StickAxis axis, float value);
-  void Remove(std::int32_t pad);
+  // True when the pad was the one in use: the last to press a button or push a stick.
+  bool Remove(std::int32_t pad);
 
   // The stick of the pad that pushes it furthest, so a second idle pad does not
   // cancel the one being played.
@@ -46,9 +47,12 @@ class Gamepads {
   Pad* Find(std::int32_t id);
   Pad* FindOrAdd(std::int32_t id);
   bool AnyPadHolds(int button) const;
+  void MarkInUse(std::int32_t id);
 
   KeyStates& keys_;
   std::array<Pad, kMaxPads> pads_{};
+  std::int32_t inUse_ = 0;
+  bool anyInUse_ = false;
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ void Input::NewFrame() {
   axes_.Update(keys_, pads_);
   mouse_ = pendingMouse_;
   mousePresent_ = pendingMousePresent_;
+  padInUseLost_ = pendingPadInUseLost_;
+  pendingPadInUseLost_ = false;
 }
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class Input {
   glm::vec2 MousePosition() const { return mouse_; }
   // Whether a mouse has reported a position during this run.
   bool MousePresent() const { return mousePresent_; }
+  // The pad last pressed or pushed was unplugged since the previous frame.
+  bool PadInUseLost() const { return padInUseLost_; }
   int TouchCount() const { return touches_.Count(); }
   // 0 <= index < TouchCount().
   const Touch& GetTouch(int index) const { return touches_.Get(index); }
@@ -60,7 +62,7 @@ class Input {
   void MoveMouse(glm::vec2 screenPosition);
   void SetPadButton(std::int32_t pad, int button, bool down) { pads_.SetButton(pad, button, down); }
   void SetPadAxis(std::int32_t pad, StickAxis axis, float value) { pads_.SetAxis(pad, axis, value); }
-  void RemovePad(std::int32_t pad) { pads_.Remove(pad); }
+  void RemovePad(std::int32_t pad) { pendingPadInUseLost_ = pads_.Remove(pad) || pendingPadInUseLost_; }
   void TouchDown(std::int64_t finger, glm::vec2 screenPosition) { touches_.Down(finger, screenPosition); }
   void TouchMove(std::int64_t finger, glm::vec2 screenPosition) { touches_.Move(finger, screenPosition); }
   void TouchUp(std::int64_t finger, glm::vec2 screenPosition) { touches_.Up(finger, screenPosition); }
@@ -85,6 +87,8 @@ class Input {
   bool pendingMousePresent_ = false;
   bool mousePresent_ = false;
   bool cursorVisible_ = true;
+  bool pendingPadInUseLost_ = false;
+  bool padInUseLost_ = false;
   std::int64_t frame_ = 0;
   std::unique_ptr<ScriptedInput> script_;
 };

@@ -23,9 +23,9 @@ Overloaded(F...) -> Overloaded<F...>;
 std::int64_t ScriptFingerId(std::size_t index) { return -1 - static_cast<std::int64_t>(index); }
 
 glm::vec2 ReadPoint(const nlohmann::json& value, LoadContext& context) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-    context.Expected("a screen position [x, y] in pixels", value);
-  return {value[0].get<float>(), value[1].get<float>()};
+  constexpr std::string_view what = "a screen position [x, y] in pixels";
+  if (!value.is_array() || value.size() != 2) context.Expected(what, value);
+  return {context.Float(value[0], what), context.Float(value[1], what)};
 }
 
 KeyCode ReadKey(const nlohmann::json& value, LoadContext& context) {
@@ -78,11 +78,12 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& 
         if (!value.is_object()) context.Expected("an object of axis names and values, such as {\"Horizontal\": 1}", value);
         for (const auto& [axis, amount] : value.items()) {
           auto axisScope = context.Enter(axis);
-          if (std::none_of(axes.begin(), axes.end(), [&](const InputAxisSettings& a) { return a.name == axis; }))
+          const std::string& name = axis;  // lambdas cannot capture structured bindings before clang 16
+          if (std::none_of(axes.begin(), axes.end(), [&](const InputAxisSettings& a) { return a.name == name; }))
             context.Fail(fmt::format("expected an axis of project.json ({}), got \"{}\"", AxisNames(axes), axis));
-          if (!amount.is_number() || amount.get<float>() < -1.0f || amount.get<float>() > 1.0f)
-            context.Expected("an axis value from -1 to 1", amount);
-          events.push_back({frame, AxisValue{axis, amount.get<float>()}});
+          const std::optional<float> number = ContentFloat(amount);
+          if (!number || *number < -1.0f || *number > 1.0f) context.Expected("an axis value from -1 to 1", amount);
+          events.push_back({frame, AxisValue{axis, *number}});
         }
       } else if (key == "touches") {
         if (!value.is_array()) context.Expected("a list of finger positions [[x, y], ...]", value);

@@ -36,7 +36,7 @@ void ParticleSystem::Emit(int count) {
   const glm::vec2 up(GetTransform().Up());
   const float halfSpread = glm::radians(spread) * 0.5f;
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
-    const float angle = Random::Range(-halfSpread, halfSpread);
+    const float angle = Random::Presentation().Range(-halfSpread, halfSpread);
     const float c = std::cos(angle);
     const float s = std::sin(angle);
     const glm::vec2 direction(up.x * c - up.y * s, up.x * s + up.y * c);

@@ -3,12 +3,15 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/json_file.h"
+#include "platform/load_context.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -24,18 +27,20 @@ struct BadDescription {
 };
 
 glm::vec2 ReadVec2(const nlohmann::json& value, const char* key) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-    throw BadDescription{fmt::format("/{}: expected [x, y]", key)};
-  return {value[0].get<float>(), value[1].get<float>()};
+  const bool pair = value.is_array() && value.size() == 2;
+  const std::optional<float> x = pair ? ContentFloat(value[0]) : std::nullopt;
+  const std::optional<float> y = pair ? ContentFloat(value[1]) : std::nullopt;
+  if (!x || !y) throw BadDescription{fmt::format("/{}: expected [x, y] of numbers from -{:.0f} to {:.0f}", key, kLargestContentNumber, kLargestContentNumber)};
+  return {*x, *y};
 }
 
 glm::vec4 ReadBorder(const nlohmann::json& value) {
   if (!value.is_array() || value.size() != 4) throw BadDescription{"/border: expected [left, bottom, right, top]"};
   glm::vec4 border;
   for (int i = 0; i < 4; ++i) {
-    if (!value[static_cast<std::size_t>(i)].is_number() || value[static_cast<std::size_t>(i)].get<float>() < 0.0f)
-      throw BadDescription{fmt::format("/border/{}: expected a number of pixels", i)};
-    border[i] = value[static_cast<std::size_t>(i)].get<float>();
+    const std::optional<float> pixels = ContentFloat(value[static_cast<std::size_t>(i)]);
+    if (!pixels || *pixels < 0.0f) throw BadDescription{fmt::format("/border/{}: expected a number of pixels", i)};
+    border[i] = *pixels;
   }
   return border;
 }
@@ -46,8 +51,10 @@ void ApplyDescription(Sprite& sprite, const nlohmann::json& description, bool st
   if (!description.is_object()) throw BadDescription{": expected an object"};
   for (const auto& [key, value] : description.items()) {
     if (key == "pixels_per_unit") {
-      if (!value.is_number() || value.get<float>() <= 0.0f) throw BadDescription{"/pixels_per_unit: expected a positive number"};
-      sprite.SetPixelsPerUnit(value.get<float>());
+      const std::optional<float> pixelsPerUnit = ContentFloat(value);
+      if (!pixelsPerUnit || *pixelsPerUnit <= 0.0f)
+        throw BadDescription{fmt::format("/pixels_per_unit: expected a positive number up to {:.0f}", kLargestContentNumber)};
+      sprite.SetPixelsPerUnit(*pixelsPerUnit);
     } else if (key == "pivot") {
       sprite.SetPivot(ReadVec2(value, "pivot"));
     } else if (key == "border") {
@@ -61,10 +68,12 @@ void ApplyDescription(Sprite& sprite, const nlohmann::json& description, bool st
 std::optional<nlohmann::json> ParseFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw BadDescription{fmt::format(": not valid JSON ({})", e.what())};
+    return ParseJson(text.str(), "");
+  } catch (const LoadError& e) {
+    throw BadDescription{e.what()};
   }
 }
 
@@ -75,7 +84,8 @@ std::optional<nlohmann::json> ManifestEntry(const std::filesystem::path& file, c
   const std::optional<nlohmann::json> manifest = ParseFile(root / "manifest.json");
   if (!manifest || !manifest->contains("files") || !(*manifest)["files"].is_array()) return std::nullopt;
   for (const nlohmann::json& entry : (*manifest)["files"]) {
-    if (entry.is_object() && entry.value("path", "") == path) {
+    const auto entryPath = entry.is_object() ? entry.find("path") : entry.end();
+    if (entryPath != entry.end() && entryPath->is_string() && *entryPath == path) {
       nlohmann::json described = entry;
       if (manifest->contains("pixels_per_unit") && !described.contains("pixels_per_unit"))
         described["pixels_per_unit"] = (*manifest)["pixels_per_unit"];

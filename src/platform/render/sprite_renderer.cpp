@@ -9,18 +9,18 @@
 namespace engine {
 
 glm::vec2 SpriteRenderer::DrawnSize() const {
-  if (drawMode != SpriteDrawMode::Simple) return size;
-  return sprite ? sprite->Size() : glm::vec2(0.0f);
+  if (drawMode_ != SpriteDrawMode::Simple) return size_;
+  return sprite_ ? sprite_->Size() : glm::vec2(0.0f);
 }
 
 Bounds2D SpriteRenderer::LocalRect() const {
   const glm::vec2 drawn = DrawnSize();
-  const glm::vec2 pivot = sprite ? sprite->Pivot() : glm::vec2(0.5f);
+  const glm::vec2 pivot = sprite_ ? sprite_->Pivot() : glm::vec2(0.5f);
   return {-pivot * drawn, (glm::vec2(1.0f) - pivot) * drawn};
 }
 
 Bounds2D SpriteRenderer::WorldBounds() const {
-  const BoundsSource source{GetTransform().WorldChangeCount(), sprite, drawMode, size};
+  const BoundsSource source{GetTransform().WorldChangeCount(), sprite_, drawMode_, size_};
   if (source == boundsSource_) return bounds_;
   bounds_ = ComputeWorldBounds();
   boundsSource_ = source;
@@ -39,15 +39,15 @@ Bounds2D SpriteRenderer::ComputeWorldBounds() const {
 void SpriteRenderer::AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
                              glm::vec2 uvMax) const {
   if (min.x >= max.x || min.y >= max.y) return;
-  const glm::vec2 mirror(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
+  const glm::vec2 mirror(flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f);
   const glm::vec2 local[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
   glm::vec2 world[4];
   for (int i = 0; i < 4; ++i) world[i] = glm::vec2(toWorld * glm::vec4(local[i] * mirror, 0.0f, 1.0f));
-  context.AddQuad(world, color, uvMin, uvMax);
+  context.AddQuad(world, color_, uvMin, uvMax);
 }
 
 void SpriteRenderer::DrawSliced(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const {
-  const SliceGrid grid = MakeSliceGrid(*sprite, rect.min, rect.max, 1.0f / sprite->PixelsPerUnit());
+  const SliceGrid grid = MakeSliceGrid(*sprite_, rect.min, rect.max, 1.0f / sprite_->PixelsPerUnit());
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)
       AddPart(context, toWorld, {grid.xs[column], grid.ys[row]}, {grid.xs[column + 1], grid.ys[row + 1]},
@@ -55,7 +55,7 @@ void SpriteRenderer::DrawSliced(DrawContext& context, const glm::mat4& toWorld, 
 }
 
 void SpriteRenderer::DrawTiled(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const {
-  const glm::vec2 tile = sprite->Size();
+  const glm::vec2 tile = sprite_->Size();
   for (float y = rect.min.y; y < rect.max.y; y += tile.y) {
     const float top = std::min(y + tile.y, rect.max.y);
     for (float x = rect.min.x; x < rect.max.x; x += tile.x) {
@@ -66,10 +66,10 @@ void SpriteRenderer::DrawTiled(DrawContext& context, const glm::mat4& toWorld, c
 }
 
 void SpriteRenderer::Draw(DrawContext& context) const {
-  if (!sprite) return;
+  if (!sprite_) return;
   const Bounds2D rect = LocalRect();
   const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
-  switch (drawMode) {
+  switch (drawMode_) {
     case SpriteDrawMode::Simple:
       AddPart(context, toWorld, rect.min, rect.max, {0.0f, 0.0f}, {1.0f, 1.0f});
       break;
@@ -80,16 +80,16 @@ void SpriteRenderer::Draw(DrawContext& context) const {
       DrawTiled(context, toWorld, rect);
       break;
   }
-  context.Flush(sprite);
+  context.Flush(sprite_);
 }
 
 void SpriteRenderer::DescribeFields(Fields<SpriteRenderer>& f) {
-  f.Add("sprite", &SpriteRenderer::sprite)
-      .Add("color", &SpriteRenderer::color)
-      .Add("flipX", &SpriteRenderer::flipX)
-      .Add("flipY", &SpriteRenderer::flipY)
-      .Add("drawMode", &SpriteRenderer::drawMode)
-      .Add("size", &SpriteRenderer::size);
+  f.Add("sprite", &SpriteRenderer::sprite_)
+      .Add("color", &SpriteRenderer::color_)
+      .Add("flipX", &SpriteRenderer::flipX_)
+      .Add("flipY", &SpriteRenderer::flipY_)
+      .Add("drawMode", &SpriteRenderer::drawMode_)
+      .Add("size", &SpriteRenderer::size_);
 }
 
 namespace {

@@ -13,22 +13,28 @@ namespace engine {
 
 enum class SpriteDrawMode : std::int32_t { Simple = 0, Sliced = 1, Tiled = 2 };
 
-// Draws a sprite at its object, tinted by `color`. Simple draws the picture at
-// its own size; Sliced stretches it to `size` keeping the border corners;
-// Tiled repeats it at its own size to fill `size` (the last row and column cut
-// off). Flips mirror about the pivot.
+// Draws a sprite at its object, tinted by its colour. Simple draws the picture
+// at its own size; Sliced stretches it to the size keeping the border corners;
+// Tiled repeats it at its own size to fill the size (the last row and column
+// cut off). Flips mirror about the pivot. What changes the picture goes
+// through a setter, so that the renderer knows when it changed.
 class SpriteRenderer final : public Renderer, public IAnimatedSprite {
  public:
-  const Sprite* sprite = nullptr;
-  Color color;
-  bool flipX = false;
-  bool flipY = false;
-  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-  glm::vec2 size{1.0f, 1.0f};  // world units, for Sliced and Tiled
-
-  // What the colour and sprite curves of animation clips set.
-  void SetColor(const Color& c) override { color = c; }
-  void SetSprite(const Sprite* s) override { sprite = s; }
+  const Sprite* GetSprite() const { return sprite_; }
+  // Also what the sprite curves of animation clips set.
+  void SetSprite(const Sprite* sprite) override { sprite_ = sprite; }
+  const Color& GetColor() const { return color_; }
+  // Also what the colour curves of animation clips set.
+  void SetColor(const Color& color) override { color_ = color; }
+  bool FlipX() const { return flipX_; }
+  void SetFlipX(bool flip) { flipX_ = flip; }
+  bool FlipY() const { return flipY_; }
+  void SetFlipY(bool flip) { flipY_ = flip; }
+  SpriteDrawMode DrawMode() const { return drawMode_; }
+  void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+  // World units, for Sliced and Tiled.
+  glm::vec2 Size() const { return size_; }
+  void SetSize(glm::vec2 size) { size_ = size; }
 
   // The size it is drawn at, before the object's scale.
   glm::vec2 DrawnSize() const;
@@ -44,6 +50,13 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
   void DrawSliced(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void DrawTiled(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax) const;
+
+  const Sprite* sprite_ = nullptr;
+  Color color_;
+  bool flipX_ = false;
+  bool flipY_ = false;
+  SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+  glm::vec2 size_{1.0f, 1.0f};
 
   // The bounds are asked for every frame and mostly unchanged: kept with what
   // they were computed from.

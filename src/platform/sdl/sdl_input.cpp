@@ -125,7 +125,7 @@ void HandleAxis(const SDL_ControllerAxisEvent& e, Input& input) {
 
 SdlInput::~SdlInput() { Close(); }
 
-bool SdlInput::Open() {
+bool SdlInput::Open(const std::filesystem::path& userDataFolder) {
   // By position, not by the letters printed on the buttons: the south button
   // jumps on every pad.
   SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
@@ -134,7 +134,17 @@ bool SdlInput::Open() {
     return false;
   }
   open_ = true;
+  LoadMappings(userDataFolder);
   return true;
+}
+
+void SdlInput::LoadMappings(const std::filesystem::path& userDataFolder) {
+  if (userDataFolder.empty()) return;
+  const std::filesystem::path file = userDataFolder / "gamecontrollerdb.txt";
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return;
+  if (SDL_GameControllerAddMappingsFromFile(file.string().c_str()) < 0)
+    Log::Warning("Game controller mappings in " + file.string() + " could not be read: " + SDL_GetError());
 }
 
 void SdlInput::Close() {
@@ -195,9 +205,20 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
       if (event.type == SDL_MOUSEBUTTONDOWN) input.PressKey(MouseKeyOf(event.button.button));
       else input.ReleaseKey(MouseKeyOf(event.button.button));
       break;
-    case SDL_FINGERDOWN: input.TouchDown(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y)); break;
-    case SDL_FINGERMOTION: input.TouchMove(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y)); break;
-    case SDL_FINGERUP: input.TouchUp(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y)); break;
+    // Likewise the touches SDL makes up from the mouse are no fingers: a mouse
+    // click must not switch to the touch controls.
+    case SDL_FINGERDOWN:
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        input.TouchDown(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        input.TouchMove(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        input.TouchUp(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
+      break;
     case SDL_CONTROLLERDEVICEADDED: AddController(event.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: RemoveController(event.cdevice.which, input); break;
     case SDL_CONTROLLERBUTTONDOWN:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,10 @@ class SdlInput {
 
   // Starts the game-controller subsystem; pads already plugged in then arrive
   // as SDL_CONTROLLERDEVICEADDED events. False (and a warning) when it cannot start.
-  bool Open();
+  // Pads SDL does not know get their layout from a gamecontrollerdb.txt in
+  // `userDataFolder` when there is one, and from SDL's own environment
+  // variable SDL_GAMECONTROLLERCONFIG, which SDL reads as it starts.
+  bool Open(const std::filesystem::path& userDataFolder = {});
   void Close();
 
   // The window's logical size in pixels: the flip to a bottom-left origin and
@@ -37,6 +41,7 @@ class SdlInput {
   void ApplyCursor(const Input& input);
 
  private:
+  void LoadMappings(const std::filesystem::path& userDataFolder);
   void AddController(int deviceIndex);
   void RemoveController(SDL_JoystickID id, Input& input);
   glm::vec2 FromWindow(int x, int y) const;

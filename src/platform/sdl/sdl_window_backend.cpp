@@ -16,7 +16,7 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
 }
 }  // namespace
 
-std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(bool fullscreen) {
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(bool fullscreen, const std::filesystem::path& userDataFolder) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Warning(std::string("No display (") + SDL_GetError() + "): running headless");
     return nullptr;
@@ -42,16 +42,16 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(bool fullscreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(window, renderer));
+  return std::unique_ptr<SdlWindowBackend>(new SdlWindowBackend(window, renderer, userDataFolder));
 }
 
-SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer)
+SdlWindowBackend::SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& userDataFolder)
     : window_(window), renderer_(renderer), lastCounter_(SDL_GetPerformanceCounter()) {
   // SDL scales from the logical size to the renderer's output size, which is
   // in real pixels on high-DPI screens, and keeps the aspect with black bars.
   SDL_RenderSetLogicalSize(renderer_, kLogicalScreenSize.x, kLogicalScreenSize.y);
   context_ = std::make_unique<DrawContext>(renderer_);
-  input_.Open();
+  input_.Open(userDataFolder);
   input_.SetScreenSize(kLogicalScreenSize.x, kLogicalScreenSize.y);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include <SDL.h>
@@ -19,8 +20,9 @@ class DrawContext;
 class SdlWindowBackend final : public Backend {
  public:
   // Null, with one warning line, when there is no display or no renderer; the
-  // caller then runs headless.
-  static std::unique_ptr<SdlWindowBackend> Create(bool fullscreen);
+  // caller then runs headless. `userDataFolder` may hold the player's own pad
+  // mappings (gamecontrollerdb.txt).
+  static std::unique_ptr<SdlWindowBackend> Create(bool fullscreen, const std::filesystem::path& userDataFolder = {});
   ~SdlWindowBackend() override;
 
   bool PumpEvents() override;
@@ -30,7 +32,7 @@ class SdlWindowBackend final : public Backend {
   bool SaveScreenshot(const std::filesystem::path& file) override;
 
  private:
-  SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer);
+  SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& userDataFolder);
   void ToggleFullscreen();
 
   SDL_Window* window_;

@@ -102,6 +102,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (auto* control = object->GetComponent<Selectable>()) control->OnSelect();
 }
 
+void EventSystem::SetModal(GameObject* modal) { modal_ = modal; }
+
 void EventSystem::CollectCanvases() {
   // Higher sorting orders draw, and so catch pointers, on top.
   Runtime::Current().GetRenderSystem().CollectCanvases(canvases_);
@@ -153,6 +155,7 @@ void EventSystem::Process(const UiInputFrame& input) {
     if (Selectable* pressed = state.pressed.Get()) pressed->OnPointerUp(event);
     state = PointerState{};
   }
+  if (modal_ && modal_->ActiveInHierarchy()) return;
 
   const glm::vec2 direction = Cardinal(input.move);
   if (direction == glm::vec2(0.0f)) {
@@ -183,8 +186,10 @@ void EventSystem::Route(const UiInputFrame::Pointer& pointer, glm::vec2 screenSi
   }
   if (pointer.wentDown) {
     state.pressed = Ref<Selectable>(target);
-    SetSelectedGameObject(target ? &target->GetGameObject() : nullptr);
+    // The press first, then the focus: a control that learns of its press in
+    // OnPointerDown is already pressed when it is selected.
     if (target) target->OnPointerDown(MakeEvent(pointer, screenSize, target));
+    SetSelectedGameObject(target ? &target->GetGameObject() : nullptr);
   } else if (pointer.held) {
     if (Selectable* pressed = state.pressed.Get()) pressed->OnDrag(MakeEvent(pointer, screenSize, pressed));
   }

@@ -66,6 +66,11 @@ class EventSystem : public Behaviour {
   GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }
   // nullptr clears the focus.
   void SetSelectedGameObject(GameObject* object);
+  // While `modal` is alive and active, navigation and submit reach nothing, so
+  // that the keys which close a full-screen card do not also press the control
+  // focused behind it; the card reads those keys itself. Pointers already stop
+  // at the topmost control.
+  void SetModal(GameObject* modal);
 
   void Process(const UiInputFrame& input);
   // The control under a screen point that would receive it, if interactable;
@@ -94,6 +99,7 @@ class EventSystem : public Behaviour {
 
   std::array<PointerState, UiInputFrame::kMaxPointers> pointers_{};
   Ref<GameObject> selected_;
+  Ref<GameObject> modal_;
   std::vector<Canvas*> canvases_;     // reused every frame
   std::vector<Selectable*> controls_; // reused every frame
   glm::vec2 lastMove_{0.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/animated_sprite.h"
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/fields.h"
@@ -18,12 +19,16 @@ class Graphic : public Behaviour {
   static void DescribeFields(Fields<Graphic>& f);
 };
 
-// A sprite (or a plain colour) stretched or sliced over the rectangle.
-class Image : public Graphic {
+// A sprite (or a plain colour) stretched or sliced over the rectangle. Clips
+// may animate both, as they do a sprite renderer's.
+class Image : public Graphic, public IAnimatedSprite {
  public:
   const Sprite* sprite = nullptr;
   // Keep a sprite's borders unstretched (nine-slice).
   bool sliced = false;
+
+  void SetColor(const Color& newColor) override { color = newColor; }
+  void SetSprite(const Sprite* newSprite) override { sprite = newSprite; }
 
   static void DescribeFields(Fields<Image>& f);
 };

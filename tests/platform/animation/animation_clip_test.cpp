@@ -158,13 +158,13 @@ TEST_F(AnimationClipTest, ColourAndSpriteCurvesDriveTheSpriteRendererOfTheirTarg
   ASSERT_TRUE(closed && open && !closed->IsPlaceholder() && !open->IsPlaceholder());
   door.SetBool("OpenDoor", true);  // colour [1, 1, 1] to [0, 0.5, 1, 0] over 0.5 s; sprite closed, then open at 0.25
   Step();
-  EXPECT_EQ(panel.color, (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
-  EXPECT_EQ(panel.sprite, closed);
+  EXPECT_EQ(panel.GetColor(), (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+  EXPECT_EQ(panel.GetSprite(), closed);
   Step();
-  EXPECT_EQ(panel.color, (engine::Color{0.75f, 0.875f, 1.0f, 0.75f}));
-  EXPECT_EQ(panel.sprite, closed);
+  EXPECT_EQ(panel.GetColor(), (engine::Color{0.75f, 0.875f, 1.0f, 0.75f}));
+  EXPECT_EQ(panel.GetSprite(), closed);
   Step();
-  EXPECT_EQ(panel.sprite, open);
+  EXPECT_EQ(panel.GetSprite(), open);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ TEST_F(ScriptedInputTest, BrokenScriptsNameTheFileTheLocationAndWhatWasExpected)
       {R"([{"frame": 1, "up": 5}])", "/0/up: expected a key name such as \"Space\" or \"A\", got the number 5"},
       {R"([{"frame": 1, "mouse": [800]}])", "/0/mouse: expected a screen position [x, y] in pixels, got a list"},
       {R"([{"frame": 1, "mouse": "centre"}])", "/0/mouse: expected a screen position [x, y] in pixels"},
+      {R"([{"frame": 1, "mouse": [1e309, 0]}])", "not valid JSON: line 1, column 29: expected a number within the range of a double, got 1e309"},
+      {R"([{"frame": 1, "mouse": [1e300, 0]}])", "/0/mouse: expected a screen position [x, y] in pixels from -1000000 to 1000000"},
+      {R"([{"frame": 1, "axis": {"Horizontal": 1e300}}])", "/0/axis/Horizontal: expected an axis value from -1 to 1"},
       {R"([{"frame": 1, "axis": 1}])", "/0/axis: expected an object of axis names and values"},
       {R"([{"frame": 1, "axis": {"Sideways": 1}}])",
        "/0/axis/Sideways: expected an axis of project.json (\"Horizontal\", \"Vertical\", \"SecondHorizontal\", "

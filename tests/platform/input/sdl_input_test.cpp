@@ -54,9 +54,10 @@ class SdlInputTest : public ::testing::Test {
     e.caxis.value = value;
     Send(e);
   }
-  void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  void Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
     SDL_Event e{};
     e.type = type;
+    e.tfinger.touchId = device;
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
@@ -161,6 +162,19 @@ TEST_F(SdlInputTest, TouchesAreFingersAndTheMouseEventsMadeFromThemAreIgnored) {
   EXPECT_EQ(input_.TouchCount(), 0);
 }
 
+TEST_F(SdlInputTest, TheTouchesMadeFromTheMouseAreNoFingers) {
+  Motion(10, 20);
+  MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  Finger(SDL_FINGERDOWN, 0, 0.1f, 0.1f, SDL_MOUSE_TOUCHID);
+  Finger(SDL_FINGERMOTION, 0, 0.2f, 0.1f, SDL_MOUSE_TOUCHID);
+  input_.NewFrame();
+  EXPECT_EQ(input_.TouchCount(), 0);
+  EXPECT_TRUE(input_.GetKeyDown(KeyCode::Mouse0));
+  Finger(SDL_FINGERUP, 0, 0.2f, 0.1f, SDL_MOUSE_TOUCHID);
+  input_.NewFrame();
+  EXPECT_EQ(input_.TouchCount(), 0);
+}
+
 TEST_F(SdlInputTest, ControllerButtonsAreJoystickButtonsInPadOrder) {
   const std::pair<Uint8, KeyCode> cases[] = {
       {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickButton0},
@@ -211,6 +225,24 @@ TEST_F(SdlInputTest, AControllerUnpluggedMidPressReleasesItsButtons) {
   EXPECT_FALSE(input_.GetKey(KeyCode::JoystickButton0));
   EXPECT_TRUE(input_.GetKeyUp(KeyCode::JoystickButton0));
   EXPECT_EQ(input_.GetAxis("Horizontal"), 0.0f);
+  EXPECT_TRUE(input_.PadInUseLost());
+}
+
+TEST_F(SdlInputTest, OnlyUnpluggingThePadInUseCountsAsLosingIt) {
+  PadButton(SDL_CONTROLLERBUTTONDOWN, 1, SDL_CONTROLLER_BUTTON_A);
+  PadButton(SDL_CONTROLLERBUTTONUP, 1, SDL_CONTROLLER_BUTTON_A);
+  PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_B);  // the second pad takes over
+  input_.NewFrame();
+  SDL_Event removed{};
+  removed.type = SDL_CONTROLLERDEVICEREMOVED;
+  removed.cdevice.which = 1;
+  Send(removed);
+  input_.NewFrame();
+  EXPECT_FALSE(input_.PadInUseLost());
+  removed.cdevice.which = 2;
+  Send(removed);
+  input_.NewFrame();
+  EXPECT_TRUE(input_.PadInUseLost());
 }
 
 }  // namespace

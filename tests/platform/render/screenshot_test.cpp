@@ -103,9 +103,9 @@ TEST_F(TiledScreenshotTest, TiledSpritesOfAnySizeDraw) {
   for (const glm::vec2 size : sizes) {
     auto& ground = engine::GameObject::Create("Ground");
     auto& sprite = ground.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = tile;
-    sprite.drawMode = engine::SpriteDrawMode::Tiled;
-    sprite.size = size;
+    sprite.SetSprite(tile);
+    sprite.SetDrawMode(engine::SpriteDrawMode::Tiled);
+    sprite.SetSize(size);
     Step();
     EXPECT_TRUE(test::ColorNear(Pixel(640, 360), {0, 0, 255})) << size.x << " x " << size.y;
     engine::Destroy(ground);

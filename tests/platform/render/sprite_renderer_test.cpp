@@ -27,8 +27,8 @@ void ExpectBounds(const engine::Bounds2D& bounds, glm::vec2 min, glm::vec2 max, 
 
 TEST_F(SpriteRendererTest, TheDrawModeDecidesTheDrawnSizeAndBounds) {
   auto& renderer = engine::GameObject::Create("Bar").AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = &sprite_;
-  renderer.size = {5, 0.5f};
+  renderer.SetSprite(&sprite_);
+  renderer.SetSize({5, 0.5f});
   renderer.GetTransform().SetPosition({1, 1, 0});
   struct Case {
     engine::SpriteDrawMode mode;
@@ -39,7 +39,7 @@ TEST_F(SpriteRendererTest, TheDrawModeDecidesTheDrawnSizeAndBounds) {
       {engine::SpriteDrawMode::Tiled, {-1.5f, 0.75f}, {3.5f, 1.25f}},
   };
   for (const Case& c : cases) {
-    renderer.drawMode = c.mode;
+    renderer.SetDrawMode(c.mode);
     ExpectBounds(renderer.WorldBounds(), c.min, c.max, std::string(engine::EnumName(c.mode)));
   }
 }
@@ -49,7 +49,7 @@ TEST_F(SpriteRendererTest, BoundsFollowPivotScaleAndAMirroredParent) {
   auto& root = engine::GameObject::Create("Character");
   root.GetTransform().SetPosition({10, 0, 0});
   auto& body = engine::GameObject::Create("Body", &root.GetTransform()).AddComponent<engine::SpriteRenderer>();
-  body.sprite = &sprite_;
+  body.SetSprite(&sprite_);
   body.GetTransform().SetLocalPosition({1, 0, 0});
   ExpectBounds(body.WorldBounds(), {11, 0}, {13, 1}, "facing right");
   root.GetTransform().SetLocalScale({-1, 1, 1});
@@ -92,8 +92,12 @@ TEST_F(SpriteFileTest, ABrokenDescriptionIsReportedAndThePictureKeepsItsDefaults
     const char* json;
     const char* error;
   } cases[] = {
-      {R"({"pixels_per_unit": 0})", "sprites/render_red.json/pixels_per_unit: expected a positive number"},
-      {R"({"pivot": [1]})", "sprites/render_red.json/pivot: expected [x, y]"},
+      {R"({"pixels_per_unit": 0})", "sprites/render_red.json/pixels_per_unit: expected a positive number up to 1000000"},
+      {R"({"pixels_per_unit": 1e300})", "sprites/render_red.json/pixels_per_unit: expected a positive number up to 1000000"},
+      {R"({"pixels_per_unit": 1e400})",
+       "sprites/render_red.json: not valid JSON: line 1, column 25: expected a number within the range of a double, got 1e400"},
+      {R"({"pivot": [1]})", "sprites/render_red.json/pivot: expected [x, y] of numbers from -1000000 to 1000000"},
+      {R"({"pivot": [0.5, -1e39]})", "sprites/render_red.json/pivot: expected [x, y] of numbers from -1000000 to 1000000"},
       {R"({"border": [1, 2, -3, 4]})", "sprites/render_red.json/border/2: expected a number of pixels"},
       {R"({"pivots": [0, 0]})", "sprites/render_red.json: unknown key \"pivots\""},
   };
@@ -110,7 +114,7 @@ TEST_F(SpriteFileTest, APlaceholderIsDrawnWhereAPictureIsMissing) {
   engine::LogCapture log;
   engine::GameObject::Create("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 0, 0, 1};
   auto& renderer = engine::GameObject::Create("Lost").AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = Load("sprites/render_nowhere.png");
+  renderer.SetSprite(Load("sprites/render_nowhere.png"));
   Step();
   // Half a unit (36 pixels) around the screen centre, in checks of 9 pixels,
   // magenta at the top left and black beside it.

@@ -30,7 +30,7 @@ class VisibilityTest : public ::testing::TestWithParam<bool> {
   // A one-unit square at `position`.
   engine::SpriteRenderer& Square(glm::vec2 position) {
     auto& renderer = engine::GameObject::Create("Square").AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = &sprite_;
+    renderer.SetSprite(&sprite_);
     renderer.GetTransform().SetPosition({position, 0.0f});
     return renderer;
   }
@@ -132,11 +132,11 @@ TEST_P(VisibilityTest, VisibilityStaysExactWhenAFarRendererChanges) {
        [](Rig& r) { r.joint.SetParent(&engine::GameObject::Create("Near").GetTransform(), false); }, true},
       {"the limb is stretched",
        [](Rig& r) {
-         r.limb.drawMode = engine::SpriteDrawMode::Sliced;
-         r.limb.size = {30, 1};
+         r.limb.SetDrawMode(engine::SpriteDrawMode::Sliced);
+         r.limb.SetSize({30, 1});
        },
        true},
-      {"the limb gets a wide sprite", [&wide](Rig& r) { r.limb.sprite = &wide; }, true},
+      {"the limb gets a wide sprite", [&wide](Rig& r) { r.limb.SetSprite(&wide); }, true},
       {"the limb is disabled as it comes into view",
        [](Rig& r) {
          r.limb.SetEnabled(false);

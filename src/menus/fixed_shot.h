@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// Pins one object to another every frame, for a muzzle point that must follow
+// a part animated elsewhere.
+//   {"type": "FixedShot", "shotPos": "#muzzle", "fixedBulletPos": "#gun/Tip"}
+class FixedShot : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> shotPos;
+  engine::Ref<engine::GameObject> fixedBulletPos;
+
+  static void DescribeFields(engine::Fields<FixedShot>& f);
+
+ protected:
+  void OnUpdate() override;
+};
+
+}  // namespace game

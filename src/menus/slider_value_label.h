@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/object.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// Shows a 0..1 slider's value as a whole percentage beside it.
+//   {"type": "SliderValueLabel", "Slider": "#sound", "Label": "#soundValue"}
+class SliderValueLabel : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Slider> Slider;
+  engine::Ref<engine::Text> Label;
+
+  static void DescribeFields(engine::Fields<SliderValueLabel>& f);
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  int shownPercent_ = -1;
+};
+
+}  // namespace game

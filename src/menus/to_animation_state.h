@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/fields.h"
+#include "platform/routine.h"
+
+namespace game {
+
+// Lets the animation state machine on its object begin a while after the
+// start, by setting its bool "Animation".
+//   {"type": "ToAnimationState", "StartDellay": 0.8}
+class ToAnimationState : public engine::Behaviour {
+ public:
+  float StartDellay = 0.0f;
+
+  static void DescribeFields(engine::Fields<ToAnimationState>& f);
+
+ protected:
+  void OnStart() override;
+
+ private:
+  engine::Routine StartLater();
+};
+
+}  // namespace game
