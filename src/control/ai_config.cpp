@@ -11,7 +11,12 @@ void AIConfig::DescribeFields(engine::Fields<AIConfig>& f) {
       .Add("MaxDistanceToCharacter", &AIConfig::MaxDistanceToCharacter)
       .Add("UpdateTick", &AIConfig::UpdateTick)
       .Add("EnabledTimeOnInvisible", &AIConfig::EnabledTimeOnInvisible)
-      .Add("OffsetHeadPosition", &AIConfig::OffsetHeadPosition);
+      .Add("OffsetHeadPosition", &AIConfig::OffsetHeadPosition)
+      .Add("KeepDistance", &AIConfig::KeepDistance)
+      .Add("BurstLength", &AIConfig::BurstLength)
+      .Add("LobSpeed", &AIConfig::LobSpeed)
+      .Add("LobGravity", &AIConfig::LobGravity)
+      .Add("LobSightHeight", &AIConfig::LobSightHeight);
 }
 
 }  // namespace game

@@ -128,6 +128,12 @@ void AIController::OnPhysicsStep() {
 }
 
 void AIController::UpdateMove() {
+  if (backingOff_ && enabledControl_) {
+    // Away from the opponent, facing it, but never off an edge.
+    const int away = aimPos_.x < Position().x ? 1 : -1;
+    moveAxis_ = {FloorBehind(away) ? speedPursuit_ * static_cast<float>(away) : 0.0f, 0.0f};
+    return;
+  }
   // A running wait owns the stop, even when the end of a tick has cleared the
   // flag: a second wait would move the target on twice.
   if (isStoped_ || waitRoutine_ || !enabledControl_) return;
@@ -138,6 +144,11 @@ void AIController::UpdateMove() {
   const float speed = alarmed_ ? speedPursuit_ : speedPatrol_;
   moveAxis_ = {speed * static_cast<float>(moveDirection_), 0.0f};
   if (!alarmed_) aimPos_ = Position() + moveAxis_;
+}
+
+bool AIController::FloorBehind(int direction) const {
+  const glm::vec2 step = Position() + glm::vec2(0.6f * static_cast<float>(direction), 0.3f);
+  return Physics().Raycast(step, {0.0f, -1.0f}, 1.0f, PathMask()).has_value();
 }
 
 bool AIController::HasArrived() const {
@@ -202,7 +213,13 @@ engine::Routine AIController::CustomUpdate() {
   co_await engine::NextFrame{};
   while (true) {
     shot_ = false;
-    co_await engine::WaitSeconds{config_->UpdateTick};
+    if (shotPressed_ && config_->BurstLength > 0.0f && config_->BurstLength < config_->UpdateTick) {
+      co_await engine::WaitSeconds{config_->BurstLength};
+      shotPressed_ = false;
+      co_await engine::WaitSeconds{config_->UpdateTick - config_->BurstLength};
+    } else {
+      co_await engine::WaitSeconds{config_->UpdateTick};
+    }
     shotPressed_ = false;
     LookForEnemy(sightMask);
     const engine::Rigidbody2D* rb = character ? character->RB() : nullptr;
@@ -216,23 +233,50 @@ void AIController::LookForEnemy(engine::LayerMask sightMask) {
   const Character* enemy = enemyCharacter_.Get();
   const glm::vec2 toEnemy = EnemyIsAlive() ? enemy->Position() - Position() : glm::vec2(0.0f);
   const bool facesEnemy = (toEnemy.x < 0.0f && moveDirection_ < 0) || (toEnemy.x > 0.0f && moveDirection_ > 0);
+  backingOff_ = false;
   if (!alarmed_ && !facesEnemy) return;
 
-  // A zero direction (the opponent has just died) sees nothing.
-  const auto hit = Physics().Raycast(Position() + config_->OffsetHeadPosition, toEnemy, config_->MaxDistanceToCharacter, sightMask);
-  const Character* character = controlledCharacter_.Get();
-  if (hit && character && character->EnemyMask().Contains(Extensions::Layer(*hit->collider))) {
+  const glm::vec2 eye = Position() + config_->OffsetHeadPosition;
+  const engine::Collider2D* seen = SeenEnemy(eye, sightMask);
+  if (!seen && config_->LobSightHeight > 0.0f) seen = SeenEnemy(eye + glm::vec2(0.0f, config_->LobSightHeight), sightMask);
+  if (seen) {
     StopRoutine(waitRoutine_);
     waitRoutine_ = {};
     alarmed_ = true;
     SetIsStoped(true);
-    aimPos_ = glm::vec2(hit->collider->GetGameObject().GetTransform().Position());
+    const glm::vec2 target(seen->GetGameObject().GetTransform().Position());
+    aimPos_ = config_->LobSpeed > 0.0f && config_->LobGravity > 0.0f ? LobAimPoint(eye, target) : target;
+    backingOff_ = std::fabs(toEnemy.x) < config_->KeepDistance;
     shot_ = true;
     shotPressed_ = true;
   } else if (!waitRoutine_ && alarmed_) {
     SetTargetPoint(aimPos_);
     isStoped_ = false;
   }
+}
+
+const engine::Collider2D* AIController::SeenEnemy(glm::vec2 eye, engine::LayerMask sightMask) const {
+  const Character* enemy = enemyCharacter_.Get();
+  const Character* character = controlledCharacter_.Get();
+  // A zero direction (the opponent has just died) sees nothing.
+  const glm::vec2 toEnemy = EnemyIsAlive() ? enemy->Position() + config_->OffsetHeadPosition - eye : glm::vec2(0.0f);
+  const auto hit = Physics().Raycast(eye, toEnemy, config_->MaxDistanceToCharacter, sightMask);
+  if (hit && character && character->EnemyMask().Contains(Extensions::Layer(*hit->collider))) return hit->collider;
+  return nullptr;
+}
+
+glm::vec2 AIController::LobAimPoint(glm::vec2 from, glm::vec2 target) const {
+  const float v = config_->LobSpeed;
+  const float g = config_->LobGravity;
+  const float dx = std::fabs(target.x - from.x);
+  const float dy = target.y - from.y;
+  const float side = target.x < from.x ? -1.0f : 1.0f;
+  const float discriminant = v * v * v * v - g * (g * dx * dx + 2.0f * dy * v * v);
+  // Out of reach: the widest throw, 45 degrees. Otherwise the high arc, which
+  // comes down over cover instead of into it.
+  const float angle = discriminant < 0.0f || dx < 1e-3f ? glm::radians(45.0f)
+                                                          : std::atan2(v * v + std::sqrt(discriminant), g * dx);
+  return from + glm::vec2(side * std::cos(angle), std::sin(angle)) * 3.0f;
 }
 
 void AIController::EndCheck() {

@@ -11,6 +11,7 @@
 #include "platform/routine.h"
 
 namespace engine {
+class Collider2D;
 class Renderer;
 }  // namespace engine
 
@@ -64,6 +65,8 @@ class AIController : public InputBaseClass {
   bool IsStoped() const { return isStoped_; }
   // Pausing at the end of a walk.
   bool IsWaiting() const { return static_cast<bool>(waitRoutine_); }
+  // Backing away from an opponent that came closer than the config's distance.
+  bool IsBackingOff() const { return backingOff_; }
 
  protected:
   void SetController(InputController*) override {}
@@ -87,6 +90,11 @@ class AIController : public InputBaseClass {
   engine::Routine WaitRoutine();
   engine::Routine CustomUpdate();
   void LookForEnemy(engine::LayerMask sightMask);
+  // The collider of the opponent when a sight ray from `eye` reaches it.
+  const engine::Collider2D* SeenEnemy(glm::vec2 eye, engine::LayerMask sightMask) const;
+  // Where to aim so that a throw from `from` drops onto `target`.
+  glm::vec2 LobAimPoint(glm::vec2 from, glm::vec2 target) const;
+  bool FloorBehind(int direction) const;
   // The opponent's state resets the alarm once it is dead or gone.
   void EndCheck();
   bool EnemyIsAlive() const;
@@ -111,6 +119,7 @@ class AIController : public InputBaseClass {
   float invisibleTimer_ = 0.0f;
   glm::vec2 targetPoint_{0.0f};
   bool isStoped_ = false;
+  bool backingOff_ = false;
   engine::RoutineHandle waitRoutine_;
   engine::RoutineHandle customUpdateRoutine_;
 };

@@ -14,13 +14,17 @@ constexpr std::string_view kObjectKeys[] = {"name", "id", "layer", "active", "po
                                            "scale", "components", "children", "template"};
 }
 
-std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const nlohmann::json& value) {
+void ObjectTreeReader::CheckKeys(const nlohmann::json& value) {
   if (!value.is_object()) context_.Expected("an object", value);
   for (const auto& [key, unused] : value.items())
     if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys)) {
       auto scope = context_.Enter(key);
       context_.Fail(fmt::format("unknown field \"{}\" of an object", key));
     }
+}
+
+std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const nlohmann::json& value) {
+  CheckKeys(value);
 
   std::unique_ptr<GameObject> object;
   const bool fromTemplate = value.contains("template");
@@ -39,39 +43,56 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const nlohmann::json& v
     object = std::make_unique<GameObject>("GameObject");
   }
 
+  ApplyKeys(*object, value, fromTemplate);
+  return object;
+}
+
+void ObjectTreeReader::ApplyKeys(GameObject& object, const nlohmann::json& value, bool fromTemplate) {
   if (auto it = value.find("name"); it != value.end()) {
     auto scope = context_.Enter("name");
     if (!it->is_string()) context_.Expected("a string", *it);
-    object->SetName(it->get<std::string>());
+    object.SetName(it->get<std::string>());
   }
   if (auto it = value.find("id"); it != value.end()) {
     auto scope = context_.Enter("id");
     if (!it->is_string() || it->get<std::string>().empty()) context_.Expected("a non-empty id string", *it);
-    context_.DeclareId(it->get<std::string>(), *object);
+    context_.DeclareId(it->get<std::string>(), object);
   }
   if (auto it = value.find("layer"); it != value.end()) {
     auto scope = context_.Enter("layer");
-    object->SetLayer(ReadLayer(*it));
+    object.SetLayer(ReadLayer(*it));
   }
   if (auto it = value.find("active"); it != value.end()) {
     auto scope = context_.Enter("active");
     if (!it->is_boolean()) context_.Expected("true or false", *it);
-    object->SetActive(it->get<bool>());
+    object.SetActive(it->get<bool>());
   }
-  ReadTransform(*object, value);
+  ReadTransform(object, value);
   if (auto it = value.find("components"); it != value.end()) {
     auto scope = context_.Enter("components");
-    ReadComponents(*object, *it, fromTemplate);
+    ReadComponents(object, *it, fromTemplate);
   }
   if (auto it = value.find("children"); it != value.end()) {
     auto scope = context_.Enter("children");
     if (!it->is_array()) context_.Expected("a list of objects", *it);
     for (std::size_t i = 0; i < it->size(); ++i) {
       auto item = context_.Enter(i);
-      object->AddChild(ReadObject((*it)[i]));
+      const nlohmann::json& entry = (*it)[i];
+      if (GameObject* own = fromTemplate ? TemplateChild(object, entry) : nullptr) {
+        CheckKeys(entry);
+        ApplyKeys(*own, entry, true);
+      } else {
+        object.AddChild(ReadObject(entry));
+      }
     }
   }
-  return object;
+}
+
+GameObject* ObjectTreeReader::TemplateChild(const GameObject& object, const nlohmann::json& entry) {
+  if (!entry.is_object() || entry.contains("template")) return nullptr;
+  auto name = entry.find("name");
+  if (name == entry.end() || !name->is_string()) return nullptr;
+  return object.FindChild(name->get<std::string>());
 }
 
 int ObjectTreeReader::ReadLayer(const nlohmann::json& value) {

@@ -16,7 +16,9 @@ namespace engine {
 //    "components": [{"type": "AutoDoor", "enabled": true, "Speed": 2}],
 //    "children": [...]}
 // or {"template": "templates/x.json", ...the same keys as overrides}; a
-// component entry whose type the template already has sets fields on it.
+// component entry whose type the template already has sets fields on it, and a
+// child entry named like a child the template already has applies its keys to
+// that child the same way.
 // Throws LoadError; the caller resolves the "#id" references afterwards.
 class ObjectTreeReader {
  public:
@@ -24,6 +26,9 @@ class ObjectTreeReader {
   std::unique_ptr<GameObject> ReadObject(const nlohmann::json& value);
 
  private:
+  void CheckKeys(const nlohmann::json& value);
+  void ApplyKeys(GameObject& object, const nlohmann::json& value, bool fromTemplate);
+  static GameObject* TemplateChild(const GameObject& object, const nlohmann::json& entry);
   void ReadComponents(GameObject& object, const nlohmann::json& value, bool fromTemplate);
   void ReadTransform(GameObject& object, const nlohmann::json& value);
   int ReadLayer(const nlohmann::json& value);

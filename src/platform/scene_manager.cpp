@@ -8,9 +8,33 @@
 #include "platform/object_tree_reader.h"
 #include "platform/project_settings.h"
 #include "platform/resources.h"
+#include "platform/tiled_map_reader.h"
 #include "platform/world.h"
 
 namespace engine {
+namespace {
+
+// {"name": ..., "objects": [object, ...]}
+void ReadSceneFile(const nlohmann::json& json, LoadContext& context, Scene& scene) {
+  if (!json.is_object()) context.Expected("a scene object {\"name\": ..., \"objects\": [...]}", json);
+  for (const auto& [key, value] : json.items()) {
+    auto scope = context.Enter(key);
+    if (key == "name") {
+      if (!value.is_string()) context.Expected("a string", value);
+    } else if (key == "objects") {
+      if (!value.is_array()) context.Expected("a list of objects", value);
+      ObjectTreeReader reader(context);
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        auto item = context.Enter(i);
+        scene.AddRoot(reader.ReadObject(value[i]));
+      }
+    } else {
+      context.Fail(fmt::format("unknown field \"{}\" of a scene", key));
+    }
+  }
+}
+
+}  // namespace
 
 SceneManager::SceneManager(const ProjectSettings& project, Resources& resources, World& world)
     : project_(project), resources_(resources), world_(world) {
@@ -114,21 +138,11 @@ std::unique_ptr<Scene> SceneManager::Build(int index) {
     const nlohmann::json json = ReadJsonFile(resources_.Root() / path, path);
     LoadContext context(path, &project_, &resources_);
     context.SetAllowsReferences(true);
-    if (!json.is_object()) context.Expected("a scene object {\"name\": ..., \"objects\": [...]}", json);
-    for (const auto& [key, value] : json.items()) {
-      auto scope = context.Enter(key);
-      if (key == "name") {
-        if (!value.is_string()) context.Expected("a string", value);
-      } else if (key == "objects") {
-        if (!value.is_array()) context.Expected("a list of objects", value);
-        ObjectTreeReader reader(context);
-        for (std::size_t i = 0; i < value.size(); ++i) {
-          auto item = context.Enter(i);
-          scene->AddRoot(reader.ReadObject(value[i]));
-        }
-      } else {
-        context.Fail(fmt::format("unknown field \"{}\" of a scene", key));
-      }
+    if (std::filesystem::path(path).extension() == ".tmj") {
+      TiledMapReader reader(context, resources_);
+      for (auto& root : reader.Read(json)) scene->AddRoot(std::move(root));
+    } else {
+      ReadSceneFile(json, context, *scene);
     }
     context.ResolveReferences();
   } catch (const LoadError& e) {

@@ -83,6 +83,7 @@ class SceneManager {
     std::unique_ptr<Scene> built;                   // async: built, waiting a frame
   };
 
+  // A scene file, or a map saved by the Tiled editor (.tmj).
   std::unique_ptr<Scene> Build(int index);
   void Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode);
   void Unload(Scene& scene);

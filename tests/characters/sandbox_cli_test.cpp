@@ -91,4 +91,16 @@ TEST_F(SandboxCommandLineTest, FivePressesFireThePistolFiveTimes) {
   EXPECT_EQ(fired["player"]["reserve"], idle["player"]["reserve"]);
 }
 
+// Up the step by the left wall, then across onto the raised platform where the
+// blade and the second target are.
+TEST_F(SandboxCommandLineTest, TheRaisedPlatformIsReachedFromTheStepByTheWall) {
+  const nlohmann::json report = Run(R"([{"frame": 1, "mouse": [1200, 300], "down": "A"}, {"frame": 4, "down": "Space"},
+      {"frame": 6, "up": "Space"}, {"frame": 34, "up": "A"}, {"frame": 60, "down": "D"}, {"frame": 74, "down": "Space"},
+      {"frame": 76, "up": "Space"}, {"frame": 99, "up": "D"}])", 140);
+  ASSERT_TRUE(report["player"].is_object()) << report;
+  EXPECT_EQ(report["player"]["in_air"], false);
+  EXPECT_NEAR(report["player"]["y"].get<double>(), 1.7, 0.05) << "standing on the platform";
+  EXPECT_GT(report["player"]["x"].get<double>(), -4.5);
+}
+
 }  // namespace

@@ -35,8 +35,8 @@ class WeaponContentTest : public ::testing::Test {
 };
 
 TEST_F(WeaponContentTest, TheTrigonometricTableCoversTheWidestScatterOfEveryWeapon) {
-  // The six kinds the player finds, and the soldiers' weaker pistol.
-  ASSERT_EQ(weapons_.size(), 7u);
+  // The six kinds the player finds, and the enemies' weaker pistol, rifle and grenade launcher.
+  ASSERT_EQ(weapons_.size(), 9u);
   const game::GameBalance::MathSettings& math = *game::B::Math();
   for (const auto* weapon : weapons_) {
     SCOPED_TRACE(weapon->Name());

@@ -555,6 +555,80 @@ TEST_F(AIControllerTest, AnAIWalkingIntoAWallWantsToJumpForAWholeTick) {
   EXPECT_GT(highest, 0.3f);
 }
 
+TEST_F(AIControllerTest, ARiflemanFiresBurstsAndBacksAwayFromACloseOpponentButNotOffAnEdge) {
+  config_.WaitTime = 100.0f;
+  config_.BurstLength = 0.2f;
+  config_.KeepDistance = 4.0f;
+  struct Case {
+    const char* name;
+    float playerX;
+    float groundBehind;  // how far the ground reaches behind the rifleman
+    bool backsOff;
+  };
+  const Case cases[] = {{"close", 2.0f, 10.0f, true}, {"far enough", 6.0f, 10.0f, false}, {"close, at an edge", 2.0f, 0.3f, false}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const float origin = CaseOrigin(i);
+    Ground(origin + (c.groundBehind - 20.0f) / 2.0f, 0.0f, c.groundBehind + 20.0f);
+    CameraAt({origin, 0.0f});
+    game::Character& player = Player(origin - c.playerX);
+    player.GetGameObject().GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    game::AIController& ai = Enemy(origin, &player);
+    ai.SetAlarmed();
+    ASSERT_TRUE(StepUntil([&] { return ai.Shot(); }, Frames(2.0f)).has_value());
+    const float start = ai.ControlledCharacter()->Position().x;
+    int held = 0;
+    for (int frame = 0; frame < Frames(config_.UpdateTick) - 2; ++frame) {
+      Step();
+      if (ai.ShotPressed()) ++held;
+    }
+    EXPECT_NEAR(held, Frames(config_.BurstLength), 2) << "the trigger is let go after a burst";
+    EXPECT_EQ(ai.IsBackingOff(), c.playerX < config_.KeepDistance);
+    const float moved = ai.ControlledCharacter()->Position().x - start;
+    if (c.backsOff) EXPECT_GT(moved, 0.2f) << "away from the opponent on its left";
+    else EXPECT_NEAR(moved, 0.0f, 0.05f);
+    EXPECT_EQ(ai.AimPos(), player.Position()) << "it keeps aiming while it backs off";
+  }
+}
+
+TEST_F(AIControllerTest, AGrenadierSeesOverLowCoverAndAimsAnArcThatDropsOntoTheOpponent) {
+  config_.WaitTime = 100.0f;
+  config_.LobSpeed = 8.0f;
+  config_.LobGravity = 9.81f;
+  const float coverHeight = 1.2f;
+  struct Case {
+    const char* name;
+    float sightHeight;
+    bool throws;
+  };
+  const Case cases[] = {{"a soldier's eyes", 0.0f, false}, {"a thrower's eyes", 1.5f, true}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    config_.LobSightHeight = c.sightHeight;
+    const float origin = CaseOrigin(i);
+    Ground(origin, 0.0f, 30.0f);
+    CameraAt({origin, 0.0f});
+    Block(origin + 2.5f, coverHeight);
+    game::Character& player = Player(origin + 5.0f);
+    game::AIController& ai = Enemy(origin, &player);
+    ai.SetAlarmed();
+    const bool threw = StepUntil([&] { return ai.Shot(); }, Frames(2.0f)).has_value();
+    ASSERT_EQ(threw, c.throws);
+    if (!threw) continue;
+    // A point mass thrown from the eye along the aim: where is it above the cover and the opponent?
+    const glm::vec2 eye = ai.ControlledCharacter()->Position() + config_.OffsetHeadPosition;
+    const glm::vec2 velocity = glm::normalize(ai.AimPos() - eye) * config_.LobSpeed;
+    auto heightAt = [&](float x) {
+      const float t = (x - eye.x) / velocity.x;
+      return eye.y + velocity.y * t - 0.5f * config_.LobGravity * t * t;
+    };
+    EXPECT_GT(heightAt(origin + 2.5f), coverHeight + 0.5f);
+    EXPECT_NEAR(heightAt(player.Position().x), player.Position().y, 0.05f);
+  }
+}
+
 TEST_F(AIControllerTest, InitWithoutACharacterOrConfigIsRefusedWithOneError) {
   Ground(0.0f, 0.0f, 10.0f);
   engine::LogCapture log;

@@ -34,7 +34,7 @@ class LevelCommandLineTest : public ::testing::Test {
 };
 
 TEST_F(LevelCommandLineTest, EachLevelStartsOnTheMainWorldWithItsEnemiesAndNoError) {
-  for (const char* level : {"level1", "level2"}) {
+  for (const char* level : {"level1", "level2", "level3", "level4", "level5"}) {
     const nlohmann::json report = Play(level, 600);
     EXPECT_EQ(report["errors"], 0) << level;
     EXPECT_EQ(report["level"], level);
@@ -87,8 +87,8 @@ TEST_F(LevelCommandLineTest, EscapePausesTheLevelAndFreezesItsTime) {
   EXPECT_NEAR(report["time"].get<double>(), 100.0 / 60.0, 1.0 / 60.0);
 }
 
-TEST_F(LevelCommandLineTest, TheRecordedRoutesThroughBothLevelsReachTheirExits) {
-  for (const std::string level : {"level1", "level2"}) {
+TEST_F(LevelCommandLineTest, TheRecordedRoutesThroughEveryLevelReachTheirExits) {
+  for (const std::string level : {"level1", "level2", "level3", "level4", "level5"}) {
     std::ifstream routeFile(std::string(GAME_FIXTURES_DIR) + "/routes/" + level + ".json");
     const std::string route((std::istreambuf_iterator<char>(routeFile)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(route.empty()) << level;

@@ -175,7 +175,7 @@ TEST_F(MainMenuTest, EscapeLeavesForTheFirstSceneFromEveryWindowAndDuringASwitch
 TEST_F(MainMenuTest, AFreshProfileShowsTheSecondLevelLockedAndOpensOnTheFirst) {
   game::MainMenuUI& menu = OpenSettled();
   game::LevelsWindow& levels = *menu.SelectLevelWindow();
-  ASSERT_EQ(levels.Levels().size(), 2u);
+  ASSERT_EQ(levels.Levels().size(), 5u);
   EXPECT_FALSE(levels.LevelRef->GetGameObject().ActiveSelf());
   EXPECT_EQ(levels.LastUnlockedLevel()->LevelSceneName(), "level1");
   EXPECT_EQ(levels.LastUnlockedLevelGO(), &Tile(menu, 0));
@@ -201,19 +201,20 @@ TEST_F(MainMenuTest, WithTheFirstLevelDoneTheRowJumpsToTheSecondAndKeysScrollAtS
   PlayerProfile::SetLevelIsCompleted("level1");
   game::MainMenuUI& menu = Open();
   Step(2);
-  EXPECT_FLOAT_EQ(Scroll(menu), 1.0f) << "the row jumps on opening, it does not animate";
+  // The second of five tiles: a quarter of the way along the row.
+  EXPECT_FLOAT_EQ(Scroll(menu), 0.25f) << "the row jumps on opening, it does not animate";
   Step(40);
   EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedGameObject(), &Tile(menu, 1).GetGameObject());
   EXPECT_EQ(menu.SelectLevelWindow()->LastUnlockedLevel()->LevelSceneName(), "level2");
 
-  // Last to first is the whole row: one second at the default speed.
+  // The whole row takes one second at the default speed, a quarter of it a quarter second.
   Input().PressKey(KeyCode::LeftArrow);
   Step();
   Input().ReleaseKey(KeyCode::LeftArrow);
   EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedGameObject(), &Tile(menu, 0).GetGameObject());
-  Step(29);
-  EXPECT_NEAR(Scroll(menu), 0.5f, 0.02f);
-  Step(31);
+  Step(7);
+  EXPECT_NEAR(Scroll(menu), 0.25f - 8.0f / 60.0f, 0.02f);
+  Step(8);
   EXPECT_FLOAT_EQ(Scroll(menu), 0.0f);
 
   // A click focuses its tile without scrolling the row.

@@ -67,6 +67,19 @@ TEST_F(SceneLoadingTest, ASceneFileSetsEveryKindOfField) {
   EXPECT_EQ(pickup->GetTransform().Position(), glm::vec3(5, 0, 0));
 }
 
+TEST_F(SceneLoadingTest, AChildNamedLikeOneOfTheTemplatesChangesThatChildAndOthersAreAdded) {
+  ASSERT_TRUE(Scenes().LoadSceneNow(Scenes().SceneIndex("template_children")));
+  engine::GameObject* shown = Find("template_children", "Shown");
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->ChildCount(), 2u);
+  engine::GameObject* glow = shown->FindChild("Glow");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(glow->ActiveSelf());
+  EXPECT_EQ(glow->GetTransform().LocalPosition(), glm::vec3(0, 1, 0));
+  EXPECT_EQ(shown->GetComponent<TestFields>()->Target.Get(), glow) << "the template's own references still hold";
+  EXPECT_NE(shown->FindChild("Extra"), nullptr);
+}
+
 TEST_F(SceneLoadingTest, SingleLoadsReplaceAdditiveLoadsAddAndBothRaiseTheEvent) {
   std::vector<std::string> events;
   Scenes().sceneLoaded.Subscribe([&](engine::Scene& scene, engine::LoadSceneMode mode) {

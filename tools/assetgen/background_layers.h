@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "canvas.h"
 
 namespace assetgen {
@@ -13,5 +15,11 @@ constexpr int background_layer_height = 512;
 void draw_sky(Canvas& c);
 void draw_far(Canvas& c);
 void draw_near(Canvas& c);
+
+// The backdrops of the levels drawn as maps, by name ("forest", "snow",
+// "works"): layer 0 is the sky, taller than the others, 1 the far and 2 the
+// near layer, each as wide as the night set's.
+constexpr int backdrop_sky_height = 768;
+void draw_backdrop_layer(Canvas& c, const std::string& backdrop, int layer);
 
 }  // namespace assetgen

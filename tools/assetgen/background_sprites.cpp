@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "background_layers.h"
@@ -159,10 +160,119 @@ void draw_near(Canvas& c) {
     draw_hills(c, hills, 380, body, Colour::hex(0x090c1e));
 }
 
+namespace {
+
+// The other backdrops of the levels drawn as maps: one sky, far and near
+// layer each, in the same sizes as the night set so they swap in place.
+struct Backdrop {
+    std::string name;
+    Colour zenith, horizon, glow, cloud;
+    bool stars;
+    Colour far_top, far_bottom, far_low;  // far hills, lower far hills
+    bool snow_caps;
+    bool skyline;
+    Colour near;
+    int pines;
+    int chimneys;
+};
+
+// Taller than the other layers, so that however far a level's camera climbs,
+// the slow sky still covers the top of the view.
+
+void draw_backdrop_sky(Canvas& c, const Backdrop& b) {
+    const Noise haze(0x5ca1 + b.name.size(), 4);
+    c.fill(rect(Box{0, 0, width, static_cast<float>(backdrop_sky_height)}), [&](Vec2 p) {
+        const float t = p.y / static_cast<float>(backdrop_sky_height);
+        Colour sky = mix(b.zenith, b.horizon, t);
+        sky = mix(sky, b.glow, smoothstep(0.6f, 1.0f, t) * 0.6f);
+        // Four noise cells across the width, so the clouds wrap round the layer.
+        const float cloud = haze.fractal(p.x / 256.0f, p.y / 48.0f, 5);
+        return mix(sky, b.cloud, smoothstep(0.5f, 0.8f, cloud) * 0.7f * (1.0f - t * 0.7f));
+    }, 0.001f);
+    if (!b.stars) return;
+    Random random(0x57a26);
+    for (int i = 0; i < 240; ++i) {
+        const Vec2 at{random.range(0, width), random.range(0, static_cast<float>(backdrop_sky_height) * 0.6f)};
+        fill_wrapped(c, circle(at, 0.5f + random.unit()), solid(Colour::hex(0xfff4dc).with_alpha(random.range(0.2f, 0.7f))));
+    }
+}
+
+void draw_backdrop_far(Canvas& c, const Backdrop& b) {
+    const Ridge high(0x3a1 + b.name.size(), 16, 380, 220);
+    draw_hills(c, high, 160, b.far_top, b.far_bottom);
+    if (b.snow_caps) {
+        // Snow from each peak down to a wavy line.
+        const auto snow_line = [](float x) { return 245.0f + 12.0f * stable::sin(2.0f * pi * 9.0f * x / width); };
+        c.fill(below_curve(high, -2, width + 2, height + 2) - below_curve(snow_line, -2, width + 2, height + 2),
+               vertical_gradient(160, palette::white, 260, b.far_top.lighter(0.5f)));
+    }
+    draw_hills(c, Ridge(0x7b2 + b.name.size(), 22, 430, 90), 340, b.far_low, b.far_bottom);
+    if (b.skyline) draw_skyline(c, {0xf43, 514, 80, 200, b.far_bottom.darker(0.4f), 0.12f});
+}
+
+void draw_backdrop_near(Canvas& c, const Backdrop& b) {
+    const Ridge hills(0x4ea3 + b.name.size(), 10, 470, 80);
+    Random random(0x9e5);
+    for (int i = 0; i < b.chimneys; ++i) {
+        // Works chimneys with a lit band near the top.
+        const float x = random.range(0, width);
+        const float top = hills(x) - random.range(170, 260);
+        const float half = random.range(9, 15);
+        fill_wrapped(c, polygon({{x - half, hills(x) + 10}, {x - half * 0.7f, top}, {x + half * 0.7f, top}, {x + half, hills(x) + 10}}),
+                     solid(b.near));
+        fill_wrapped(c, rect(Box{x - half * 0.72f, top + 14, x + half * 0.72f, top + 19}), solid(palette::hazard_yellow.with_alpha(0.7f)));
+    }
+    for (int i = 0; i < b.pines; ++i) {
+        const float x = random.range(0, width);
+        const float size = random.range(40, 95);
+        const Shape tree = pine({x, hills(x) + 6}, size);
+        fill_wrapped(c, tree, solid(b.near));
+        if (b.snow_caps) {
+            fill_wrapped(c, tree & rect(Box{x - size, hills(x) - size * 1.1f, x + size, hills(x) - size * 0.75f}),
+                         solid(palette::white.with_alpha(0.85f)));
+        }
+    }
+    draw_hills(c, hills, 380, b.near, b.near.darker(0.3f));
+}
+
+const std::vector<Backdrop>& backdrops() {
+    static const std::vector<Backdrop> all = {
+        {"forest", Colour::hex(0x4f9be0), Colour::hex(0xbfe3f7), Colour::hex(0xfff1c4), Colour::hex(0xffffff), false,
+         Colour::hex(0x7fae8a), Colour::hex(0x5f8f6e), Colour::hex(0x5d9a5a), false, false,
+         Colour::hex(0x2f6b3a), 90, 0},
+        {"snow", Colour::hex(0x7d9cc4), Colour::hex(0xdfe8f2), Colour::hex(0xf7e9e4), Colour::hex(0xf4f7fb), false,
+         Colour::hex(0x8a9bb5), Colour::hex(0x6b7c99), Colour::hex(0xa9b6c9), true, false,
+         Colour::hex(0x3b4a5e), 60, 0},
+        {"works", Colour::hex(0x2a1f3d), Colour::hex(0xe0764a), Colour::hex(0xffb35c), Colour::hex(0x6a3d5a), true,
+         Colour::hex(0x5a3b55), Colour::hex(0x3f2a40), Colour::hex(0x4a3048), false, true,
+         Colour::hex(0x1c1420), 12, 5},
+    };
+    return all;
+}
+
+void add_backdrop(SpriteList& list, const Backdrop& b) {
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    list.push_back({"bg_" + b.name + "_sky", w, backdrop_sky_height, [b](Canvas& c) { draw_backdrop_sky(c, b); }});
+    list.push_back({"bg_" + b.name + "_far", w, h, [b](Canvas& c) { draw_backdrop_far(c, b); }});
+    list.push_back({"bg_" + b.name + "_near", w, h, [b](Canvas& c) { draw_backdrop_near(c, b); }});
+}
+
+}  // namespace
+
+void draw_backdrop_layer(Canvas& c, const std::string& backdrop, int layer) {
+    for (const Backdrop& b : backdrops()) {
+        if (b.name != backdrop) continue;
+        if (layer == 0) draw_backdrop_sky(c, b);
+        else if (layer == 1) draw_backdrop_far(c, b);
+        else draw_backdrop_near(c, b);
+    }
+}
+
 void add_background_sprites(SpriteList& list) {
     list.push_back({"bg_sky", 1024, 512, draw_sky});
     list.push_back({"bg_far", 1024, 512, draw_far});
     list.push_back({"bg_near", 1024, 512, draw_near});
+    for (const Backdrop& b : backdrops()) add_backdrop(list, b);
 }
 
 }  // namespace assetgen

@@ -167,6 +167,29 @@ void draw_human_head(ToonPainter& toon, const CharacterLook& look) {
             toon.detail(rounded_rect(Box{c.x + 6, c.y - 0.3f, c.x + 14, c.y + 2}, 1), robot_eye.with_alpha(0.85f));
             break;
         }
+        case Headgear::beret: {
+            // A marksman's soft cap tilted over the far side, a badge in front, and a scope eye.
+            toon.part(head, look.skin);
+            draw_face(toon, look, c);
+            toon.detail(capsule({c.x + 4, c.y + 9}, {c.x + 12, c.y + 8}, 1.6f), look.hair);  // stubble
+            toon.part(ellipse({c.x - 3, c.y - 11}, {17, 7}).rotated({c.x - 3, c.y - 11}, -0.18f), look.suit);
+            toon.part(rounded_rect(Box{c.x - 13, c.y - 8, c.x + 14, c.y - 4.5f}, 1.5f), look.suit.darker(0.3f));
+            toon.flat(circle({c.x + 7, c.y - 9.5f}, 2.6f), look.accent);
+            toon.detail(circle({c.x + 7, c.y - 9.5f}, 1.2f), palette::white.with_alpha(0.7f));
+            break;
+        }
+        case Headgear::gas_mask: {
+            // Round goggles and a canister snout under a heavy padded hood.
+            toon.part(head.grown(1.5f), look.suit);
+            toon.part(rounded_rect(Box{c.x - 13, c.y - 15, c.x + 15, c.y - 3}, 6), look.suit.darker(0.2f));
+            toon.flat(circle({c.x + 7, c.y - 1}, 5.0f), palette::ink.lighter(0.15f));
+            toon.glow(circle({c.x + 7, c.y - 1}, 3.4f), look.accent, 3);
+            toon.detail(circle({c.x + 7, c.y - 1}, 3.4f), look.accent.lighter(0.3f));
+            toon.part(rounded_rect(Box{c.x + 6, c.y + 5, c.x + 17, c.y + 12}, 3), look.hair);
+            toon.part(circle({c.x + 17, c.y + 8.5f}, 3.6f), look.hair.darker(0.3f));
+            for (float x : {c.x + 9.0f, c.x + 12.0f}) toon.seam({x, c.y + 6}, {x, c.y + 11});
+            break;
+        }
         case Headgear::robot:
             break;
     }
@@ -195,6 +218,10 @@ const std::vector<CharacterLook>& character_looks() {
          Colour::hex(0x8a3fc9), Colour::hex(0x3a2b55), Colour::hex(0xe8b64a), Colour::hex(0x231c2a), Colour::hex(0x3a2b55)},
         {"soldier", Headgear::helmet, Outfit::fatigues, 1.05f, Colour::hex(0xd9a27a), Colour::hex(0x2e2a2e),
          Colour::hex(0xc8322c), Colour::hex(0x5a2624), Colour::hex(0x8c2420), Colour::hex(0x221c1c), Colour::hex(0x2e2a2e)},
+        {"rifleman", Headgear::beret, Outfit::fatigues, 0.95f, Colour::hex(0xc98f64), Colour::hex(0x3a3026),
+         Colour::hex(0x5f7a3a), Colour::hex(0x3d4a2a), Colour::hex(0xd8c27a), Colour::hex(0x2a2a20), Colour::hex(0x5f7a3a)},
+        {"grenadier", Headgear::gas_mask, Outfit::armour, 1.25f, Colour::hex(0xb07850), Colour::hex(0x4a4e52),
+         Colour::hex(0x5c6066), Colour::hex(0x34373c), Colour::hex(0xf28c28), Colour::hex(0x1e1f22), Colour::hex(0x2a2c30)},
         {"robot", Headgear::robot, Outfit::chassis, 1.0f, Colour::hex(0x8fa38a), Colour::hex(0x4b5a4a),
          Colour::hex(0x7f9680), Colour::hex(0x56665a), Colour::hex(0x9cff5a), Colour::hex(0x3b4640), Colour::hex(0x56665a)},
     };

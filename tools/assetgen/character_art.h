@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-enum class Headgear { spiky_hair, ponytail, beard, helmet, robot };
+enum class Headgear { spiky_hair, ponytail, beard, helmet, beret, gas_mask, robot };
 enum class Outfit { vest, sash, armour, fatigues, chassis };
 
 struct CharacterLook {
@@ -25,7 +25,7 @@ struct CharacterLook {
     Colour hands;
 };
 
-// The three heroes first, then the two enemy groups.
+// The three heroes first, then the enemies: pistol soldier, rifleman, grenadier, robot.
 const std::vector<CharacterLook>& character_looks();
 
 // Each part is drawn in its own sprite's pixel frame (see the catalogue's sizes);

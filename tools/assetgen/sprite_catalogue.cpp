@@ -10,6 +10,7 @@ SpriteList sprite_catalogue() {
     add_world_sprites(list);
     add_prop_sprites(list);
     add_background_sprites(list);
+    add_tile_sprites(list);
     add_ui_sprites(list);
     add_advert_sprite(list);
     add_menu_sprites(list);

@@ -28,6 +28,7 @@ void add_effect_sprites(SpriteList& list);
 void add_world_sprites(SpriteList& list);
 void add_prop_sprites(SpriteList& list);
 void add_background_sprites(SpriteList& list);
+void add_tile_sprites(SpriteList& list);
 void add_ui_sprites(SpriteList& list);
 void add_advert_sprite(SpriteList& list);
 // The level tiles and menu backgrounds, one of each per level.

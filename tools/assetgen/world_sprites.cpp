@@ -2,7 +2,6 @@
 
 #include "decor.h"
 #include "noise.h"
-#include "random.h"
 #include "sprite_catalogue.h"
 #include "stable_math.h"
 #include "toon_painter.h"
@@ -24,21 +23,7 @@ void draw_earth(Canvas& c, float top) {
         return earth.darker(0.28f * n + 0.08f * bands);
     }, 0.001f);
     // Pebbles repeat across every edge so the tile wraps.
-    Random random(0x9ebb);
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 at{random.range(0, tile), random.range(0, tile)};
-        const Vec2 size{random.range(2.0f, 4.5f), random.range(1.5f, 3.0f)};
-        const Colour stone = Colour::hex(0x8c7a6b).darker(random.range(0.0f, 0.3f));
-        for (float dx : {-tile, 0.0f, tile}) {
-            for (float dy : {-tile, 0.0f, tile}) {
-                const Vec2 p = at + Vec2{dx, dy};
-                if (p.y - size.y < top + 2) continue;
-                c.fill(ellipse(p, size).grown(1.0f), palette::ink.with_alpha(0.5f));
-                c.fill(ellipse(p, size), stone);
-                c.fill(ellipse(p - Vec2{0.8f, 0.8f}, size * 0.45f), stone.lighter(0.3f));
-            }
-        }
-    }
+    draw_pebbles(c, 0x9ebb, 9, tile, top, Colour::hex(0x8c7a6b), 1.0f);
 }
 
 void draw_ground_tile(Canvas& c) {
