@@ -22,6 +22,10 @@ class InputBaseClass : public engine::Behaviour {
   virtual glm::vec2 MoveAxis() const = 0;
   // The world point the character aims at.
   virtual glm::vec2 AimPos() const = 0;
+  // Whether shots cross AimPos itself, as at a reticle the player places, or
+  // fly parallel to the line from the character's feet to it, as at the feet
+  // of the opponent the computer aims at.
+  virtual bool AimsThroughPoint() const { return true; }
   // Asked for in this frame, except ShotPressed, which holds while the fire
   // action is held.
   virtual bool Jump() const = 0;

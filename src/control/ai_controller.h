@@ -37,6 +37,7 @@ class AIController : public InputBaseClass {
   InputController* Controller() const override { return nullptr; }
   glm::vec2 MoveAxis() const override { return moveAxis_; }
   glm::vec2 AimPos() const override { return aimPos_; }
+  bool AimsThroughPoint() const override { return false; }
   bool Jump() const override { return jump_; }
   // One frame after each sighting.
   bool Shot() const override { return shot_; }

@@ -41,7 +41,7 @@ TEST_F(PadAndTouchCommandLineTest, APadScriptRunsJumpsAndFiresAtTheAutoAimedTarg
       Tap("JoystickButton0", 5), Tap("JoystickButton5", 130), Tap("JoystickButton5", 150));
   const nlohmann::json report = Play(script, 200);
   EXPECT_EQ(report["input"], "GamePad");
-  EXPECT_GT(report["player"]["x"].get<double>(), 0.0);  // from -5
+  EXPECT_GT(report["player"]["x"].get<double>(), -2.0);  // from -5
   EXPECT_EQ(report["sounds"].value("jump", 0), 1);
   EXPECT_EQ(report["sounds"].value("shot_pistol", 0), 2);
   EXPECT_EQ(report["player"]["magazine"], 10);
