@@ -27,6 +27,12 @@ install_missing_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The demo where there is no display: skip the intro, press play, choose the first hero, start the first level
+# from the main menu, then follow the recorded route to the level's exit. The tile is pressed in frame 85 and the
+# route played from there: physics steps at 50 Hz, five steps every six frames, so a route recorded from a level's
+# first frame replays step for step only from a frame 6n + 1.
+demo=(--headless --input tests/fixtures/routes/demo.json --frames 1900)
+
 # configure DIR [CMAKE_OPTIONS...]
 configure() {
   local dir=$1; shift
@@ -53,9 +59,8 @@ case "${1:-play}" in
     configure build -DBUILD_TESTING=OFF
     cmake --build build -j "$jobs" --target game
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-      echo "run.sh: no display found, running a headless demo: the recorded route through the first level"
-      exec build/game --headless --level level1 --input tests/fixtures/routes/level1.json --frames 1800 \
-        --profile-dir "$(mktemp -d)" --screenshot build/demo.png
+      echo "run.sh: no display found, running a headless demo: the intro, the start and main menus, the first level"
+      exec build/game "${demo[@]}" --profile-dir "$(mktemp -d)" --screenshot build/demo.png
     fi
     exec build/game
     ;;

@@ -1,6 +1,7 @@
 #include "platform/input/scripted_input.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -52,17 +53,32 @@ std::string AxisNames(const std::vector<InputAxisSettings>& axes) {
 
 std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file,
                                                    const std::vector<InputAxisSettings>& axes) {
-  const std::string name = file.string();
-  const nlohmann::json json = ReadJsonFile(std::filesystem::absolute(file), name);
+  std::vector<std::filesystem::path> playing;
+  std::vector<Event> events;
+  ReadEvents(file, file.string(), axes, 0, playing, events);
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return std::unique_ptr<ScriptedInput>(new ScriptedInput(std::move(events)));
+}
+
+void ScriptedInput::ReadEvents(const std::filesystem::path& file, const std::string& name,
+                               const std::vector<InputAxisSettings>& axes, std::int64_t frameOffset,
+                               std::vector<std::filesystem::path>& playing, std::vector<Event>& events) {
+  const std::filesystem::path path = std::filesystem::absolute(file);
+  const nlohmann::json json = ReadJsonFile(path, name);
   LoadContext context(name, nullptr, nullptr);
   if (!json.is_array()) context.Expected("a list of timed input events", json);
+  playing.push_back(std::filesystem::weakly_canonical(path));
 
-  std::vector<Event> events;
   for (std::size_t i = 0; i < json.size(); ++i) {
     const nlohmann::json& entry = json[i];
     auto scope = context.Enter(i);
     if (!entry.is_object()) context.Expected("an event object such as {\"frame\": 10, \"down\": \"D\"}", entry);
-    const std::int64_t frame = ReadFrame(entry, context);
+    const std::int64_t named = ReadFrame(entry, context);
+    if (named > std::numeric_limits<std::int64_t>::max() - frameOffset) {
+      auto scope = context.Enter("frame");
+      context.Fail(fmt::format("expected a frame that stays a 64-bit number when played from frame {}", frameOffset + 1));
+    }
+    const std::int64_t frame = named + frameOffset;
     std::size_t actions = 0;
     for (const auto& [key, value] : entry.items()) {
       if (key == "frame") continue;
@@ -94,16 +110,24 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& 
           else fingers.positions.emplace_back(ReadPoint(value[f], context));
         }
         events.push_back({frame, std::move(fingers)});
+      } else if (key == "script") {
+        if (!value.is_string()) context.Expected("the path of another input script, from this file's folder", value);
+        const std::filesystem::path other = file.parent_path() / value.get<std::string>();
+        if (std::find(playing.begin(), playing.end(), std::filesystem::weakly_canonical(std::filesystem::absolute(other))) !=
+            playing.end())
+          context.Fail(fmt::format("expected a script that is not playing already, got \"{}\", which would play forever",
+                                   value.get<std::string>()));
+        ReadEvents(other, other.string(), axes, frame - 1, playing, events);
       } else {
         context.Fail(fmt::format("unknown field \"{}\" of an input event (expected \"frame\", \"down\", \"up\", "
-                                 "\"mouse\", \"axis\" or \"touches\")",
+                                 "\"mouse\", \"axis\", \"touches\" or \"script\")",
                                  key));
       }
     }
-    if (actions == 0) context.Fail("expected an event: \"down\", \"up\", \"mouse\", \"axis\" or \"touches\" besides \"frame\"");
+    if (actions == 0)
+      context.Fail("expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\" or \"script\" besides \"frame\"");
   }
-  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
-  return std::unique_ptr<ScriptedInput>(new ScriptedInput(std::move(events)));
+  playing.pop_back();
 }
 
 void ScriptedInput::Apply(std::int64_t frame, Input& input) {

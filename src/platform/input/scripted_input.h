@@ -27,7 +27,10 @@ class Input;
 //   {"frame": 50, "touches": [[100, 900]]}    the fingers on the screen from then on ([] lifts them);
 //                                             each place in the list is one finger, and null lifts
 //                                             that finger alone: [null, [1100, 140]]
-// An entry may combine several of these. Events go through the same paths as a
+//   {"frame": 300, "script": "level1.json"}   the events of another script, its frame 1 being
+//                                             this frame (a path from this file's folder)
+// An entry may combine several of these. A script that plays another one can be
+// built from recorded parts, such as a way through the menus and then a level's route. Events go through the same paths as a
 // device's, so a script presses keys exactly as a player does.
 class ScriptedInput {
  public:
@@ -63,6 +66,11 @@ class ScriptedInput {
   };
 
   explicit ScriptedInput(std::vector<Event> events) : events_(std::move(events)) {}
+  // Appends the events of `file`, each `frameOffset` frames later than it names;
+  // `playing` holds the scripts that led here, so that none plays itself.
+  static void ReadEvents(const std::filesystem::path& file, const std::string& name,
+                         const std::vector<InputAxisSettings>& axes, std::int64_t frameOffset,
+                         std::vector<std::filesystem::path>& playing, std::vector<Event>& events);
   void SetFingers(const std::vector<std::optional<glm::vec2>>& positions, Input& input);
 
   std::vector<Event> events_;  // by frame, file order within a frame

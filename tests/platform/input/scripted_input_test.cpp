@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,9 +31,10 @@ class ScriptedInputTest : public ::testing::Test {
  protected:
   ~ScriptedInputTest() override { std::filesystem::remove_all(dir_); }
 
-  std::filesystem::path Write(const std::string& text) {
-    std::filesystem::create_directories(dir_);
-    const auto file = dir_ / "script.json";
+  std::filesystem::path Write(const std::string& text) { return Write("script.json", text); }
+  std::filesystem::path Write(const std::filesystem::path& name, const std::string& text) {
+    const auto file = dir_ / name;
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
     return file;
   }
@@ -69,7 +72,10 @@ TEST_F(ScriptedInputTest, BrokenScriptsNameTheFileTheLocationAndWhatWasExpected)
       {R"([{"frame": 1, "touches": [100, 900]}])", "/0/touches/0: expected a screen position [x, y] in pixels, got the number 100"},
       {R"([{"frame": 1, "touches": {"x": 1}}])", "/0/touches: expected a list of finger positions"},
       {R"([{"frame": 1, "jump": "Space"}])", "/0/jump: unknown field \"jump\" of an input event"},
-      {R"([{"frame": 1}])", "/0: expected an event: \"down\", \"up\", \"mouse\", \"axis\" or \"touches\""},
+      {R"([{"frame": 1}])", "/0: expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\" or \"script\""},
+      {R"([{"frame": 1, "script": 3}])", "/0/script: expected the path of another input script"},
+      {R"([{"frame": 2, "script": "script.json"}])",
+       "/0/script: expected a script that is not playing already, got \"script.json\", which would play forever"},
       {R"([{"frame": 1, "down": "D"})", "not valid JSON"},
   };
   for (const Case& c : cases) {
@@ -143,6 +149,46 @@ TEST_F(ScriptedInputTest, EventsTakeEffectInTheFrameTheyNameAsDeviceEventsWould)
   EXPECT_EQ(input.GetTouch(0).position, glm::vec2(10.0f, 10.0f));
   EXPECT_EQ(input.GetTouch(1).phase, engine::TouchPhase::Moved);
   EXPECT_EQ(input.GetTouch(1).position, glm::vec2(25.0f, 20.0f));
+}
+
+// A script made of parts: a way through the menus, then a recorded route
+// that counts its frames from where it is played.
+TEST_F(ScriptedInputTest, AScriptPlaysAnotherFromTheFrameThatNamesIt) {
+  Write("routes/route.json", R"([{"frame": 1, "up": "D"}, {"frame": 3, "down": "Space"},
+                                 {"frame": 2, "script": "../tail.json"}])");
+  Write("tail.json", R"([{"frame": 2, "up": "Space"}])");
+  Input input(test::GameAxes());
+  input.SetScript(Load(R"([{"frame": 10, "down": "D"}, {"frame": 10, "script": "routes/route.json"},
+                           {"frame": 12, "down": "Mouse0"}])"));
+  std::vector<std::string> seen;
+  for (int frame = 1; frame <= 14; ++frame) {
+    input.NewFrame();
+    for (const auto& [key, name] : {std::pair{KeyCode::D, "D"}, {KeyCode::Space, "Space"}, {KeyCode::Mouse0, "Mouse0"}}) {
+      if (input.GetKeyDown(key)) seen.push_back(std::to_string(frame) + " down " + name);
+      if (input.GetKeyUp(key)) seen.push_back(std::to_string(frame) + " up " + name);
+    }
+  }
+  // Frame 10 presses D before the route releases it, as the entries are listed.
+  EXPECT_THAT(seen, ::testing::ElementsAre("10 down D", "10 up D", "12 down Space", "12 up Space", "12 down Mouse0"));
+}
+
+TEST_F(ScriptedInputTest, ScriptsThatPlayEachOtherOrAMissingOneAreRefusedNamingTheFile) {
+  Write("a.json", R"([{"frame": 1, "script": "b.json"}])");
+  Write("b.json", R"([{"frame": 5, "down": "D"}, {"frame": 6, "script": "a.json"}])");
+  try {
+    ScriptedInput::Load(dir_ / "a.json", test::GameAxes());
+    ADD_FAILURE() << "accepted";
+  } catch (const engine::LoadError& e) {
+    EXPECT_THAT(e.what(), StartsWith((dir_ / "b.json").string() + ": /1/script: expected a script that is not playing"));
+  }
+  try {
+    Load(R"([{"frame": 1, "script": "absent.json"}])");
+    ADD_FAILURE() << "accepted";
+  } catch (const engine::LoadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr((dir_ / "absent.json").string()));
+  }
+  Write("late.json", R"([{"frame": 9223372036854775807, "down": "D"}])");
+  EXPECT_THROW(Load(R"([{"frame": 3, "script": "late.json"}])"), engine::LoadError) << "a frame past the 64-bit range";
 }
 
 struct GameRun {
