@@ -11,8 +11,8 @@ constexpr Colour title_gold = Colour::hex(0xffd25e);
 constexpr Colour streak_white = Colour::hex(0xfff4d6);
 
 void draw_title(Canvas& c) {
-    draw_centered_text(c, "SIDE-VIEW", 600, 14, 84, title_gold);
-    draw_centered_text(c, "ACTION", 600, 124, 56, palette::white);
+    draw_centered_text(c, "BRASSFALL", 600, 14, 84, title_gold);
+    draw_centered_text(c, "SIDE-VIEW ACTION", 600, 130, 44, palette::white);
 }
 
 void draw_streak(Canvas& c) {
