@@ -96,8 +96,10 @@ TEST_F(MainMenuCommandLineTest, ATapOnTheTileStartsItsLevelAndThePadNavigatesLik
   EXPECT_EQ(report["focus"], "Continue");
 }
 
-TEST_F(MainMenuCommandLineTest, AfterTheFirstLevelContinueStartsTheSecond) {
+TEST_F(MainMenuCommandLineTest, AfterTheFirstLevelTheRowOpensOnTheSecondAndContinueStartsIt) {
   SetProfile({{"level1_Completed", 1}});
+  // Every tile is named alike: the level that Return starts tells which one has the focus.
+  EXPECT_EQ(Menu(Keys(kSettled).Tap("Return"), kSettled + 30)["level"], "level2");
   Keys keys(kSettled);
   ToMainButtons(keys);
   const nlohmann::json atMainButtons = Menu(keys, keys.Frame());

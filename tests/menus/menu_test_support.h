@@ -32,13 +32,23 @@ class StartMenuTest : public GameContentTest {
     runtime_->GetInput().ReleaseKey(key);
     Step();
   }
-  // A finger down and up at a point of the 1920 x 1080 canvas (origin at its centre).
+  // A point of the 1920 x 1080 canvas (origin at its centre) in screen pixels.
+  static glm::vec2 OnScreen(glm::vec2 canvasPoint) {
+    return (canvasPoint + glm::vec2(960.0f, 540.0f)) * (glm::vec2(engine::kLogicalScreenSize) / glm::vec2(1920.0f, 1080.0f));
+  }
+  // A finger down and up at a point of the canvas.
   void TouchAt(glm::vec2 canvasPoint) {
-    const glm::vec2 screen = (canvasPoint + glm::vec2(960.0f, 540.0f)) * (glm::vec2(engine::kLogicalScreenSize) / glm::vec2(1920.0f, 1080.0f));
-    runtime_->GetInput().TouchDown(1, screen);
+    runtime_->GetInput().TouchDown(1, OnScreen(canvasPoint));
     Step();
-    runtime_->GetInput().TouchUp(1, screen);
+    runtime_->GetInput().TouchUp(1, OnScreen(canvasPoint));
     Step(2);
+  }
+  // The pointer moved to a point of the canvas, then the left button pressed and released there.
+  void ClickAt(glm::vec2 canvasPoint) {
+    runtime_->GetInput().MoveMouse(OnScreen(canvasPoint));
+    Step();
+    Tap(engine::KeyCode::Mouse0);
+    Step();
   }
   void SkipIntro() {
     Tap(engine::KeyCode::Return);

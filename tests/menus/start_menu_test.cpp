@@ -102,12 +102,25 @@ TEST_F(MenuManagerTest, ChoosingTheSecondCharacterByKeysStoresTwoOpensSceneOneAn
   EXPECT_EQ(battle->ControlledCharacter()->Description()->Name(), "Hero2Description");
 }
 
-TEST_F(MenuManagerTest, ATapOnACharacterCardChoosesIt) {
-  SkipIntro();
-  TouchAt({0, 0});  // the play button
-  ASSERT_TRUE(Menu().panel2->ActiveSelf());
-  TouchAt({520, 0});  // the third card
-  EXPECT_EQ(StoredCharacter(), 3);
+TEST_F(MenuManagerTest, ATapOrAClickOnACharacterCardChoosesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(glm::vec2)> press;
+    float cardX;
+    int character;
+  };
+  const Case cases[] = {{"tap", [this](glm::vec2 at) { TouchAt(at); }, 520, 3},
+                        {"click", [this](glm::vec2 at) { ClickAt(at); }, -520, 1}};
+  for (const Case& c : cases) {
+    if (&c != cases) runtime_->GetScenes().LoadSceneNow(0);  // back from the main menu, as its Escape does
+    SkipIntro();
+    c.press({0, 0});  // the play button
+    ASSERT_TRUE(Menu().panel2->ActiveSelf()) << c.name;
+    c.press({c.cardX, 0});
+    EXPECT_EQ(StoredCharacter(), c.character) << c.name;
+    Step(3);
+    ASSERT_EQ(LoadedScenes(), std::vector<std::string>({"MainMenu"})) << c.name;
+  }
 }
 
 TEST_F(MenuManagerTest, OnlyTheFirstChoiceCountsWhenTwoArriveBeforeTheSceneChanges) {
