@@ -75,7 +75,7 @@ void ScriptedInput::ReadEvents(const std::filesystem::path& file, const std::str
     if (!entry.is_object()) context.Expected("an event object such as {\"frame\": 10, \"down\": \"D\"}", entry);
     const std::int64_t named = ReadFrame(entry, context);
     if (named > std::numeric_limits<std::int64_t>::max() - frameOffset) {
-      auto scope = context.Enter("frame");
+      auto frameScope = context.Enter("frame");
       context.Fail(fmt::format("expected a frame that stays a 64-bit number when played from frame {}", frameOffset + 1));
     }
     const std::int64_t frame = named + frameOffset;
