@@ -26,10 +26,10 @@ struct Fault {
 
 const Fault* Wanted() {
   static const Fault* fault = [] () -> const Fault* {
-    const char* spec = std::getenv("GAME_SAVE_FAULT");
-    if (!spec || !std::strchr(spec, ':')) return nullptr;
+    const char* setting = std::getenv("GAME_SAVE_FAULT");
+    if (!setting || !std::strchr(setting, ':')) return nullptr;
     auto* f = new Fault;
-    const std::string text(spec);
+    const std::string text(setting);
     f->step = text.substr(0, text.find(':'));
     const std::string what = text.substr(text.find(':') + 1);
     f->error = what == "ENOSPC" ? ENOSPC : what == "EIO" ? EIO : what == "EACCES" ? EACCES : 0;
