@@ -96,6 +96,7 @@ TEST_F(LevelCommandLineTest, TheRecordedRoutesThroughEveryLevelReachTheirExits) 
     EXPECT_TRUE(report["level_completed"].get<bool>()) << level;
     EXPECT_EQ(report["menu"], "game_over") << level;
     EXPECT_FALSE(report["player"]["dead"].get<bool>()) << level;
+    EXPECT_EQ(report["errors"], 0) << level;
     EXPECT_EQ(Profile()["values"][level + "_Completed"], 1) << level;
   }
 }
