@@ -3,11 +3,14 @@
 
 The game is deterministic for a seed and an input script, so a route can be
 searched for by running the real program: the route grows window by window,
-each window choosing the move (run, jump, wait, step back) whose outcome after
-a short run ahead is best: alive, out of pits, further right and higher up. The player keeps
-firing, and shots fly from the muzzle through the pointer, so each window starts by putting
-the pointer ahead of the player at chest height: level, whatever the camera does. Used to write the end-to-end test's input; run it again
-when a level changes:
+each window choosing the move (run, jump, wait, step back, turn) whose outcome
+after a short run ahead, with or without a jump, is best: alive, out of pits,
+further right and higher up, with fewer enemies standing. A window where no
+move survives sends the search back to the next best move of the window before.
+The player keeps firing; shots fly from the muzzle through the pointer, so each
+window puts the pointer level with an enemy's chest ahead of the player,
+wherever the camera has the player on the screen. Used to write the end-to-end
+test's input; run it again when a level changes:
 
     tools/route/find_route.py build/game level1 > tests/fixtures/routes/level1.json
 """
@@ -18,6 +21,8 @@ import sys
 import tempfile
 
 WINDOW = 30
+# Games run side by side while a window's moves are tried.
+RUNS_AT_ONCE = 6
 LOOKAHEAD = 45
 # Windows without progress after which the furthest move that survives is
 # taken, even if it leads down from a height.
@@ -75,7 +80,8 @@ def moves(start, report):
         # From a standstill the take-off point of a pit's edge may be reached only near the window's end.
         "end-jump": run + jump(start + WINDOW - 2),
         "wait": [forward, {"frame": start, "up": "D"}],
-        "back": [forward, {"frame": start, "up": "D"}, {"frame": start, "down": "A"}, {"frame": start + WINDOW - 1, "up": "A"}],
+        "back": [forward, {"frame": start, "up": "D"}, {"frame": start, "down": "A"},
+                 {"frame": start + WINDOW - 1, "up": "A"}],
         # Enemies run past or drop in behind; the player turns and fires at them.
         "turn": [aim(start, report, -AIM_AHEAD), {"frame": start, "up": "D"}],
     }
@@ -131,7 +137,7 @@ def main():
     # a window none of whose moves survives sends the search back to the next choice of the one before.
     chosen = []
     budget = 4 * limit // WINDOW
-    candidates = concurrent.futures.ThreadPoolExecutor(max_workers=6)
+    candidates = concurrent.futures.ThreadPoolExecutor(max_workers=RUNS_AT_ONCE)
     while frame < limit and budget > 0 and not report["level_completed"]:
         budget -= 1
         end = frame + WINDOW + LOOKAHEAD
