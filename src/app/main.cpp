@@ -25,6 +25,7 @@
 #include "platform/json_schema.h"
 #include "platform/load_context.h"
 #include "platform/log.h"
+#include "platform/render/camera.h"
 #include "platform/runtime.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_window_backend.h"
@@ -118,6 +119,15 @@ int SceneIndexOf(const engine::Runtime& runtime, const std::string& scene) {
   return runtime.GetProject().SceneIndex(scene);
 }
 
+// Where `world` shows on the logical screen, so a script can place the pointer
+// relative to it; null without a camera.
+nlohmann::json ScreenPoint(glm::vec2 world) {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return nullptr;
+  const glm::vec3 screen = camera->WorldToScreenPoint({world, 0.0f});
+  return {screen.x, screen.y};
+}
+
 // The character the player steers, as the report line shows it; null before
 // one is spawned. The weapon fields are null while it carries no weapon.
 nlohmann::json PlayerReport() {
@@ -130,6 +140,7 @@ nlohmann::json PlayerReport() {
   return {{"character", description ? nlohmann::json(description->Name()) : nlohmann::json(nullptr)},
           {"x", position.x},
           {"y", position.y},
+          {"screen", ScreenPoint(position)},
           {"health", character->Health()},
           {"dead", character->IsDead()},
           {"in_air", character->InAir()},

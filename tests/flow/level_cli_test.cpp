@@ -42,6 +42,8 @@ TEST_F(LevelCommandLineTest, EachLevelStartsOnTheMainWorldWithItsEnemiesAndNoErr
     EXPECT_GT(report["enemies_alive"].get<int>(), 2) << level;
     EXPECT_EQ(report["player"]["health"], 100.0) << level;
     EXPECT_EQ(report["player"]["character"], "Hero1Description") << level;
+    const nlohmann::json& screen = report["player"]["screen"];  // where a script's pointer is placed from
+    EXPECT_TRUE(screen[0] > 0.0 && screen[0] < 1280.0 && screen[1] > 0.0 && screen[1] < 720.0) << level << screen;
     EXPECT_EQ(report["menu"], nullptr);
     EXPECT_FALSE(report["game_over"].get<bool>());
   }
@@ -96,6 +98,7 @@ TEST_F(LevelCommandLineTest, TheRecordedRoutesThroughEveryLevelReachTheirExits) 
     EXPECT_TRUE(report["level_completed"].get<bool>()) << level;
     EXPECT_EQ(report["menu"], "game_over") << level;
     EXPECT_FALSE(report["player"]["dead"].get<bool>()) << level;
+    EXPECT_EQ(report["errors"], 0) << level;
     EXPECT_EQ(Profile()["values"][level + "_Completed"], 1) << level;
   }
 }
