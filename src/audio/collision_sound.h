@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "platform/component.h"
 #include "platform/fields.h"
 #include "platform/layer_mask.h"

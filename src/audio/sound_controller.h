@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "core/singleton.h"
 #include "platform/audio/audio_source.h"
 #include "platform/fields.h"

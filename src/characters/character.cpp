@@ -11,8 +11,6 @@
 #include "audio/sound_controller.h"
 #include "characters/battle_entity.h"
 #include "characters/loot.h"
-#include "control/ai_controller.h"
-#include "control/input_controller.h"
 #include "core/b.h"
 #include "core/c.h"
 #include "core/extensions.h"
@@ -166,12 +164,9 @@ void Character::AddInDamageableObjects() {
   if (BattleEntity* battle = BattleEntity::Instance()) battle->DamageableObjects().emplace_back(this, this);
 }
 
-bool Character::IsUserControlled() const {
-  const InputController* controller = InputController::Instance();
-  return input_ && controller && controller->CurrentController() == input_.Get();
-}
+bool Character::IsUserControlled() const { return input_ && input_->SteersPlayer(); }
 
-bool Character::IsBot() const { return dynamic_cast<const AIController*>(input_.Get()) != nullptr; }
+bool Character::IsBot() const { return input_ && input_->IsComputer(); }
 
 float Character::MaxHealth() const { return description_ ? description_->MaxHealth() : 0.0f; }
 
@@ -202,8 +197,7 @@ void Character::SetDamage(float damage) {
   if (damage > 0.0f) ShowHit();
   if (health_ <= 0.0f) Death();
   UpdateHealthBar();
-  // Also the killing hit: the AI turns to whoever it fights.
-  if (auto* ai = dynamic_cast<AIController*>(input_.Get())) ai->SetAlarmed();
+  if (InputBaseClass* input = input_.Get()) input->OnControlledCharacterHit();
 }
 
 void Character::ShowHit() {

@@ -5,11 +5,11 @@
 
 #include <glm/glm.hpp>
 
-#include "audio/audio_clip_preset.h"
 #include "characters/character_description.h"
 #include "characters/i_damageable.h"
 #include "characters/input_base_class.h"
 #include "characters/weapon_entity.h"
+#include "core/audio_clip_preset.h"
 #include "platform/ads/interstitial.h"
 #include "platform/component.h"
 #include "platform/event.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/audio_clip_preset.h"
 #include "characters/weapon_item.h"
+#include "core/audio_clip_preset.h"
 #include "platform/component.h"
 #include "platform/fields.h"
 #include "platform/object.h"

@@ -6,14 +6,11 @@
 #include "audio/sound_controller.h"
 #include "characters/character.h"
 #include "characters/i_damageable.h"
-#include "control/aim.h"
-#include "control/input_controller.h"
 #include "core/b.h"
 #include "core/c.h"
 #include "core/extensions.h"
 #include "core/float_math.h"
 #include "core/routine_helper.h"
-#include "flow/game_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/physics/collider_2d.h"
@@ -186,8 +183,7 @@ void WeaponEntity::ShotAction() {
   shotRoutine_ = RoutineHelper::LaunchRoutineWithEndAction(ShotRoutine(), [this] { isShooting_ = false; });
   GrowScatter();
   --cartridgesInMagazine_;
-  if (IsUserControlled())
-    if (game::GamePanel* panel = GamePanel()) panel->SetCartridgesInMagazine(cartridgesInMagazine_);
+  character_->UpdateGamePanel();
   if (cartridgesInMagazine_ <= 0) Reload(true);
 }
 
@@ -227,11 +223,7 @@ void WeaponEntity::RefillMagazine() {
   const std::int64_t loaded = std::min<std::int64_t>(weapon_->MaxCartridgesInMagazine(), available);
   SetCartridgesTotal(static_cast<int>(std::clamp<std::int64_t>(total - loaded + inMagazine, INT32_MIN, INT32_MAX)));
   cartridgesInMagazine_ = static_cast<int>(loaded);
-  if (!IsUserControlled()) return;
-  if (game::GamePanel* panel = GamePanel()) {
-    panel->SetCartridgesInMagazine(CartridgesInMagazine());
-    panel->SetTotalCartridges(CartridgesTotal());
-  }
+  character_->UpdateGamePanel();
 }
 
 void WeaponEntity::UpdateScatter() {
@@ -239,13 +231,6 @@ void WeaponEntity::UpdateScatter() {
   if (currentScatter_ > minScatter)
     currentScatter_ =
         MoveTowards(currentScatter_, minScatter, engine::Time::FixedDeltaTime() * weapon_->MoveToMinScatterSpeed());
-  if (IsUserControlled())
-    if (game::Aim* aim = Aim()) aim->SetScatter(CurrentScatter());
-}
-
-bool WeaponEntity::IsUserControlled() const {
-  const game::Character* owner = character_.Get();
-  return owner && owner->IsUserControlled();
 }
 
 engine::LayerMask WeaponEntity::BulletCollidedMask() const {
@@ -254,12 +239,5 @@ engine::LayerMask WeaponEntity::BulletCollidedMask() const {
 }
 
 engine::LayerMask WeaponEntity::EnemyMask() const { return character_->EnemyMask(); }
-
-game::Aim* WeaponEntity::Aim() const {
-  const InputController* controller = InputController::Instance();
-  return controller ? controller->Aim() : nullptr;
-}
-
-game::GamePanel* WeaponEntity::GamePanel() const { return game::GamePanel::Instance(); }
 
 }  // namespace game

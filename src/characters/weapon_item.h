@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "platform/asset.h"
 #include "platform/color.h"
 #include "platform/fields.h"

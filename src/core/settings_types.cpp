@@ -15,16 +15,6 @@ void LayersSettings::DescribeFields(engine::Fields<LayersSettings>& f) {
 }
 
 namespace GameBalance {
-void GameSettings::DescribeFields(engine::Fields<GameSettings>& f) {
-  f.Add("levels", &GameSettings::levels)
-      .Add("sound", &GameSettings::sound)
-      .Add("resource", &GameSettings::resource)
-      .Add("layers", &GameSettings::layers)
-      .Add("math", &GameSettings::math)
-      .Add("advert", &GameSettings::advert)
-      .Add("defaultInputType", &GameSettings::defaultInputType);
-}
-
 void AdvertSettings::DescribeFields(engine::Fields<AdvertSettings>& f) {
   f.Add("interstitialUnitId", &AdvertSettings::interstitialUnitId).Add("testDevices", &AdvertSettings::testDevices);
 }

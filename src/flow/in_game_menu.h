@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "core/singleton.h"
 #include "platform/event.h"
 #include "platform/fields.h"

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "audio/audio_clip_preset.h"
 #include "characters/i_damageable.h"
+#include "core/audio_clip_preset.h"
 #include "platform/component.h"
 #include "platform/fields.h"
 #include "platform/object.h"

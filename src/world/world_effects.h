@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "core/singleton.h"
 #include "platform/fields.h"
 #include "platform/object.h"

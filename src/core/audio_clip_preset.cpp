@@ -1,4 +1,4 @@
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 
 #include "platform/audio/audio_clip.h"
 
