@@ -60,11 +60,6 @@ void TurnTowards(engine::Transform* part, const glm::quat& target, float maxDegr
   part->SetLocalRotation(angle <= maxDegrees ? target : glm::slerp(part->LocalRotation(), target, maxDegrees / angle));
 }
 
-engine::LayerMask GroundMask() {
-  const LayersSettings* layers = B::Layers();
-  return layers ? layers->GroundMask() : engine::LayerMask{};
-}
-
 }  // namespace
 
 Character* Character::CreateCharacter(const glm::vec3& spawnPoint, const GameBalance::CharacterDescription* description) {
@@ -109,7 +104,7 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
 }
 
 void Character::OnStart() {
-  AddInDamageableObjects();
+  DamageableBehaviour::OnStart();
   RequestInterstitial();
 }
 
@@ -143,10 +138,6 @@ void Character::SetInput(InputBaseClass* input) {
 engine::Event<>& Character::OnUserCharacterDeath() {
   static engine::Event<> event;
   return event;
-}
-
-void Character::AddInDamageableObjects() {
-  if (BattleEntity* battle = BattleEntity::Instance()) battle->DamageableObjects().emplace_back(this, this);
 }
 
 bool Character::IsUserControlled() const { return input_ && input_->SteersPlayer(); }
@@ -224,7 +215,7 @@ void Character::Death() {
   if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::IsDead, true);
   StartRoutine(DeathRoutine());
   engine::Destroy(GetGameObject(), DestroyCharacterAfterDeathTime);
-  if (BattleEntity* battle = BattleEntity::Instance()) std::erase(battle->DamageableObjects(), this);
+  LeaveDamageableObjects();
 }
 
 engine::Transform* Character::HeadPart() const { return HeadTransform ? &HeadTransform->GetTransform() : nullptr; }
@@ -245,8 +236,6 @@ engine::Routine Character::DeathRoutine() {
     elapsed += frameTime;
   }
 }
-
-glm::vec2 Character::Position() const { return glm::vec2(GetTransform().Position()); }
 
 glm::vec2 Character::DirectionToAim() const { return input_->AimPos() - Position(); }
 
@@ -314,8 +303,7 @@ void Character::UpdateMoveCharacter() {
 
 bool Character::LastColisionIsDynamicProp() const {
   const engine::Collider2D* last = LastColision();
-  const LayersSettings* layers = B::Layers();
-  return last && layers && layers->DynamicPropLayer().Contains(Extensions::Layer(*last));
+  return last && B::Mask(&LayersSettings::DynamicPropLayer).Contains(Extensions::Layer(*last));
 }
 
 void Character::UpdateHands() {
@@ -352,8 +340,8 @@ void Character::UpdateInput() {
 
 void Character::OnTriggerEnter(engine::Collider2D& other) {
   const int layer = Extensions::Layer(other);
-  const bool ground = GroundMask().Contains(layer);
-  if (!groundSensor_.Enter(other, ground) || ground || !LootMask().Contains(layer)) return;
+  const bool ground = B::Mask(&LayersSettings::GroundMask).Contains(layer);
+  if (!groundSensor_.Enter(other, ground) || ground || !B::Mask(&LayersSettings::LootMask).Contains(layer)) return;
   if (Loot* loot = other.GetGameObject().GetComponent<Loot>()) inventory_.LootReached(*loot, WeaponSlots());
 }
 
@@ -372,11 +360,6 @@ void Character::PlayStepSound() {
   if (BattleEntity::LevelIsOver() || !MainRenderer || !MainRenderer->IsVisible()) return;
   otherFoot_ = !otherFoot_ && OtherStepSound.Clip != nullptr;
   SoundController::PlaySound(otherFoot_ ? &OtherStepSound : &StepSound);
-}
-
-engine::LayerMask Character::LootMask() const {
-  const LayersSettings* layers = B::Layers();
-  return layers ? layers->LootMask() : engine::LayerMask{};
 }
 
 game::GamePanel* Character::GamePanel() const { return game::GamePanel::Instance(); }

@@ -7,7 +7,7 @@
 
 #include "characters/character_description.h"
 #include "characters/ground_sensor.h"
-#include "characters/i_damageable.h"
+#include "characters/damageable_behaviour.h"
 #include "characters/input_base_class.h"
 #include "characters/weapon_entity.h"
 #include "characters/weapon_inventory.h"
@@ -38,7 +38,7 @@ class Loot;
 // feet. It does not know who steers it; it reads whatever provider is attached.
 // The template provides the body (a physics body, an animator, colliders and a
 // trigger area under the feet on the character's own object) and the parts.
-class Character : public engine::Behaviour, public IDamageable {
+class Character : public DamageableBehaviour {
  public:
   // Set on the template.
   engine::Ref<engine::Animator> HandsAnimator;
@@ -83,10 +83,6 @@ class Character : public engine::Behaviour, public IDamageable {
   void SetAnimationPaused(bool paused);
 
   engine::Renderer* GetRenderer() const override { return MainRenderer.Get(); }
-  engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }
-  glm::vec2 Position() const override;
-  float Health() const override { return health_; }
-  void AddInDamageableObjects() override;
   // Nothing once dead; health may go below 0.
   void SetDamage(float damage) override;
   // Up to the description's maximum health; it never kills and never revives.
@@ -167,7 +163,6 @@ class Character : public engine::Behaviour, public IDamageable {
   // serves then.
   glm::vec2 DirectionToAimFrom(const engine::Transform* origin) const;
   bool LastColisionIsDynamicProp() const;
-  engine::LayerMask LootMask() const;
 
   float MaxHealth() const;
   void UpdateHealthBar() const;
@@ -187,7 +182,6 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::Animator> bodyAnimator_;
   engine::Ref<InputBaseClass> input_;
   engine::RoutineHandle hitFlash_;
-  float health_ = 0.0f;
   bool isDead_ = false;
   int directionByX_ = 0;
   bool otherFoot_ = false;

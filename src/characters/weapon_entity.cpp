@@ -26,8 +26,6 @@
 namespace game {
 namespace {
 
-engine::LayerMask Union(engine::LayerMask a, engine::LayerMask b) { return {a.value | b.value}; }
-
 // `v` itself when it is no longer than `length`, otherwise `v` cut to that length.
 glm::vec2 LimitedTo(glm::vec2 v, float length) {
   const float size = glm::length(v);
@@ -128,7 +126,7 @@ void WeaponEntity::ProjectileShot(glm::vec2 shotDirection) {
     return;
   }
   const glm::vec2 direction = glm::normalize(shotDirection);
-  const engine::LayerMask mask = Union(EnemyMask(), BulletCollidedMask());
+  const engine::LayerMask mask = EnemyMask() | BulletCollidedMask();
   if (weapon_->IsBulletRayShotType())
     world->CreateRayBullet(ShotStart(), direction, weapon_->SpeedBullet(), weapon_->PowerBullet(),
                            weapon_->DamageBullet(), weapon_->LifeTimeBullet(), mask, weapon_->RayColor());
@@ -145,15 +143,14 @@ void WeaponEntity::GrenadeShot(glm::vec2 shotDirection) {
     return;
   }
   world->CreateGrenade(ShotStart(), glm::normalize(shotDirection), weapon_->SpeedBullet(), weapon_->PowerBullet(),
-                       weapon_->DamageBullet(), weapon_->LifeTimeBullet(), Union(EnemyMask(), BulletCollidedMask()));
+                       weapon_->DamageBullet(), weapon_->LifeTimeBullet(), EnemyMask() | BulletCollidedMask());
   ShotAction();
 }
 
 void WeaponEntity::FastRayShot(glm::vec2 shotDirection) {
-  const LayersSettings* layers = B::Layers();
   const glm::vec2 origin = character_->Position();
   const std::optional<engine::RaycastHit2D> hit = engine::Runtime::Current().GetPhysics().Raycast(
-      origin, shotDirection, weapon_->ShotDistance(), Union(BulletCollidedMask(), EnemyMask()));
+      origin, shotDirection, weapon_->ShotDistance(), BulletCollidedMask() | EnemyMask());
   // Too close: the blade or barrel is already inside what it would hit.
   if (hit && hit->distance <= weapon_->MinDistance()) return;
 
@@ -163,7 +160,7 @@ void WeaponEntity::FastRayShot(glm::vec2 shotDirection) {
     end = hit->point;
     engine::Collider2D& target = *hit->collider;
     const int layer = Extensions::Layer(target);
-    if (layers && (layers->DynamicPropLayer().Contains(layer) || EnemyMask().Contains(layer))) {
+    if ((B::Mask(&LayersSettings::DynamicPropLayer) | EnemyMask()).Contains(layer)) {
       if (auto* damageable = target.GetGameObject().GetComponent<IDamageable>())
         damageable->SetDamage(weapon_->DamageBullet());
       if (engine::Rigidbody2D* body = target.AttachedRigidbody())
@@ -233,10 +230,7 @@ void WeaponEntity::UpdateScatter() {
         MoveTowards(currentScatter_, minScatter, engine::Time::FixedDeltaTime() * weapon_->MoveToMinScatterSpeed());
 }
 
-engine::LayerMask WeaponEntity::BulletCollidedMask() const {
-  const LayersSettings* layers = B::Layers();
-  return layers ? layers->BulletCollidedMask() : engine::LayerMask{};
-}
+engine::LayerMask WeaponEntity::BulletCollidedMask() const { return B::Mask(&LayersSettings::BulletCollidedMask); }
 
 engine::LayerMask WeaponEntity::EnemyMask() const { return character_->EnemyMask(); }
 

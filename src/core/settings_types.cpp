@@ -69,6 +69,11 @@ const LayersSettings* B::Layers() {
   return settings ? settings->Layers() : nullptr;
 }
 
+engine::LayerMask B::Mask(engine::LayerMask (LayersSettings::*mask)() const) {
+  const LayersSettings* layers = Layers();
+  return layers ? (layers->*mask)() : engine::LayerMask{};
+}
+
 const GameBalance::MathSettings* B::Math() {
   const auto* settings = GameSettings();
   return settings ? settings->Math() : nullptr;
