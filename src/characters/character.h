@@ -15,7 +15,7 @@
 #include "platform/ads/interstitial.h"
 #include "platform/component.h"
 #include "platform/event.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
 

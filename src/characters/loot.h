@@ -3,7 +3,7 @@
 #include "characters/weapon_item.h"
 #include "core/audio_clip_preset.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 
 namespace engine {

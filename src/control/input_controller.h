@@ -3,7 +3,7 @@
 #include "characters/input_base_class.h"
 #include "core/input_type.h"
 #include "core/singleton.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/input/key_code.h"
 #include "platform/object.h"
 

@@ -7,7 +7,7 @@
 #include "core/resource_settings.h"
 #include "core/sound_settings.h"
 #include "platform/asset.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace game::GameBalance {
 

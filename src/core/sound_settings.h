@@ -4,7 +4,7 @@
 
 #include "core/audio_clip_preset.h"
 #include "platform/asset.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace engine {
 class AudioClip;

@@ -3,7 +3,7 @@
 #include "core/audio_clip_preset.h"
 #include "core/zero_counter.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
 #include "world/i_switch.h"

@@ -5,7 +5,7 @@
 #include "characters/damageable_behaviour.h"
 #include "core/audio_clip_preset.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
 #include "platform/routine.h"

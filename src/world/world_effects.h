@@ -6,7 +6,7 @@
 
 #include "core/audio_clip_preset.h"
 #include "core/singleton.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
