@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "characters/character_description.h"
-#include "characters/ground_sensor.h"
 #include "characters/damageable_behaviour.h"
+#include "characters/ground_sensor.h"
 #include "characters/input_base_class.h"
 #include "characters/weapon_entity.h"
 #include "characters/weapon_inventory.h"
