@@ -4,11 +4,10 @@
 #include <cmath>
 #include <memory>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "audio/sound_controller.h"
 #include "characters/battle_entity.h"
 #include "characters/loot.h"
+#include "characters/part_rotation.h"
 #include "core/b.h"
 #include "core/c.h"
 #include "core/extensions.h"
@@ -33,32 +32,6 @@ namespace {
 
 // The body animation's state that shows the fall.
 constexpr const char* kDeathState = "death";
-
-
-// Signed angle in degrees from u to v, counterclockwise positive.
-float SignedAngle(glm::vec2 u, glm::vec2 v) {
-  const float lengths = glm::length(u) * glm::length(v);
-  if (lengths < 1e-15f) return 0.0f;
-  const float unsignedAngle = glm::degrees(std::acos(std::clamp(glm::dot(u, v) / lengths, -1.0f, 1.0f)));
-  return u.x * v.y - u.y * v.x < 0.0f ? -unsignedAngle : unsignedAngle;
-}
-
-glm::quat AboutScreenAxis(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)); }
-
-// The smallest angle in degrees (0 to 180) that turns the part's local
-// rotation into `target`; 0 without a part.
-float AngleTo(const engine::Transform* part, const glm::quat& target) {
-  if (!part) return 0.0f;
-  const float cosHalf = std::min(std::fabs(glm::dot(part->LocalRotation(), target)), 1.0f);
-  return glm::degrees(2.0f * std::acos(cosHalf));
-}
-
-// Along the shorter way, landing exactly on `target` when nearer than `maxDegrees`.
-void TurnTowards(engine::Transform* part, const glm::quat& target, float maxDegrees) {
-  if (!part) return;
-  const float angle = AngleTo(part, target);
-  part->SetLocalRotation(angle <= maxDegrees ? target : glm::slerp(part->LocalRotation(), target, maxDegrees / angle));
-}
 
 }  // namespace
 
