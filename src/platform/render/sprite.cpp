@@ -145,6 +145,22 @@ void Describe(Sprite& sprite, const std::filesystem::path& file, const std::stri
 Sprite::Sprite(int width, int height, std::vector<std::uint8_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {}
 
+const Sprite::AlphaRows& Sprite::Rows() const {
+  if (rows_) return *rows_;
+  const auto rowBytes = static_cast<std::size_t>(width_) * 4;
+  const auto rowAlphas = [&](int row, auto test) {
+    for (std::size_t i = rowBytes * static_cast<std::size_t>(row) + 3; i < rowBytes * static_cast<std::size_t>(row + 1); i += 4)
+      if (!test(pixels_[i])) return false;
+    return true;
+  };
+  AlphaRows rows{0, height_};
+  while (rows.firstVisible < height_ && rowAlphas(rows.firstVisible, [](std::uint8_t a) { return a == 0; })) ++rows.firstVisible;
+  while (rows.opaqueFrom > rows.firstVisible && rowAlphas(rows.opaqueFrom - 1, [](std::uint8_t a) { return a == 255; }))
+    --rows.opaqueFrom;
+  rows_ = rows;
+  return *rows_;
+}
+
 std::unique_ptr<Sprite> Sprite::Placeholder() {
   std::vector<std::uint8_t> pixels(kPlaceholderSize * kPlaceholderSize * 4);
   for (int y = 0; y < kPlaceholderSize; ++y)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ class Sprite final : public Asset {
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   bool IsPlaceholder() const { return placeholder_; }
 
+  // Where the picture's see-through part lies, in rows from the top: rows
+  // before `firstVisible` are wholly transparent, rows from `opaqueFrom` to the
+  // bottom wholly opaque. Drawing skips the first and need not blend the second,
+  // which is most of a backdrop's cost with SDL's software renderer.
+  struct AlphaRows {
+    int firstVisible = 0;
+    int opaqueFrom = 0;
+  };
+  // Worked out when first asked for, which only drawing does.
+  const AlphaRows& Rows() const;
+  bool IsOpaque() const { return Rows().opaqueFrom == 0; }
+
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   glm::vec2 Pivot() const { return pivot_; }
   // Left, bottom, right, top, in pixels.
@@ -58,6 +71,7 @@ class Sprite final : public Asset {
   glm::vec2 pivot_{0.5f, 0.5f};
   glm::vec4 border_{0.0f};
   bool placeholder_ = false;
+  mutable std::optional<AlphaRows> rows_;
 };
 
 }  // namespace engine

@@ -189,3 +189,60 @@ TEST_F(SpriteFileTest, APlaceholderIsDrawnWhereAPictureIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// 10 x 10 pixels, top first: three transparent rows (red, to show if they
+// leak), three half-transparent red rows, four opaque rows, blue on the left
+// half and white on the right.
+std::unique_ptr<engine::Sprite> BandedPicture() {
+  std::vector<std::uint8_t> pixels;
+  for (int row = 0; row < 10; ++row)
+    for (int column = 0; column < 10; ++column) {
+      const bool opaque = row >= 6;
+      const bool left = column < 5;
+      const std::uint8_t alpha = row < 3 ? 0 : (opaque ? 255 : 128);
+      const std::uint8_t red = opaque ? (left ? 0 : 255) : 255;
+      pixels.insert(pixels.end(), {red, static_cast<std::uint8_t>(opaque && !left ? 255 : 0),
+                                   static_cast<std::uint8_t>(opaque ? 255 : 0), alpha});
+    }
+  auto sprite = std::make_unique<engine::Sprite>(10, 10, std::move(pixels));
+  sprite->SetPixelsPerUnit(2.0f);  // 5 units, 360 screen pixels: a row is 36 pixels
+  return sprite;
+}
+
+}  // namespace
+
+TEST_F(SpriteFileTest, APictureWithSeeThroughRowsDrawsAsAWholeWhereverItStands) {
+  const std::unique_ptr<engine::Sprite> picture = BandedPicture();
+  EXPECT_EQ(picture->Rows().firstVisible, 3);
+  EXPECT_EQ(picture->Rows().opaqueFrom, 6);
+  EXPECT_FALSE(picture->IsOpaque());
+
+  const glm::ivec3 green(0, 255, 0);
+  const glm::ivec3 halfRed(128, 127, 0);
+  const glm::ivec3 blue(0, 0, 255);
+  const glm::ivec3 white(255, 255, 255);
+  engine::GameObject::Create("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 1, 0, 1};
+  auto& renderer = engine::GameObject::Create("Banded").AddComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(picture.get());
+  struct Case {
+    const char* what;
+    int centreX;  // screen pixels
+    bool flipY;
+  };
+  for (const Case& c : {Case{"in the middle", 640, false}, Case{"upside down", 640, true},
+                        Case{"half past the left edge", 100, false}, Case{"half past the right edge", 1200, false}}) {
+    SCOPED_TRACE(c.what);
+    renderer.SetFlipY(c.flipY);
+    renderer.GetTransform().SetPosition({static_cast<float>(c.centreX - 640) / 72.0f, 0.0f, 0.0f});
+    Step();
+    // Screen y from the bottom of the middle of a picture row (top first).
+    const auto rowY = [&](int row) { return c.flipY ? 180 + 36 * row + 18 : 540 - 36 * row - 18; };
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(1)), green)) << "a transparent row";
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(4)), halfRed)) << "a half-transparent row";
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(6)), blue)) << "the first opaque row";
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(9)), blue)) << "the last row, left half";
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX + 10, rowY(9)), white)) << "the last row, right half";
+  }
+}
