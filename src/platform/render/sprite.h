@@ -37,7 +37,11 @@ class Sprite final : public Asset {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  // A picture read from a file is decoded when first asked for, which only
+  // drawing does: a headless run that draws nothing never pays for it. A file
+  // that passed the checks on reading but still cannot be decoded is reported
+  // then, and draws as placeholder checks of its size.
+  const std::vector<std::uint8_t>& Pixels() const;
   bool IsPlaceholder() const { return placeholder_; }
 
   // Where the picture's see-through part lies, in rows from the top: rows
@@ -66,12 +70,15 @@ class Sprite final : public Asset {
  private:
   int width_;
   int height_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
   float pixelsPerUnit_ = kDefaultPixelsPerUnit;
   glm::vec2 pivot_{0.5f, 0.5f};
   glm::vec4 border_{0.0f};
   bool placeholder_ = false;
   mutable std::optional<AlphaRows> rows_;
+  // The PNG file until it is decoded, and the name to report it by.
+  mutable std::vector<std::uint8_t> encoded_;
+  std::string path_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -245,4 +246,48 @@ TEST_F(SpriteFileTest, APictureWithSeeThroughRowsDrawsAsAWholeWhereverItStands) 
     EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(9)), blue)) << "the last row, left half";
     EXPECT_TRUE(test::ColorNear(Pixel(c.centreX + 10, rowY(9)), white)) << "the last row, right half";
   }
+}
+
+namespace {
+
+// A PNG whose chunks are sound (checksums and all) but whose image data is not
+// a compressed picture: only decoding finds that out.
+std::string UndecodablePng(std::uint32_t width, std::uint32_t height) {
+  const auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  const auto chunk = [&](const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
+  };
+  const std::string header = be32(width) + be32(height) + std::string{8, 6, 0, 0, 0};
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", "not deflate data") + chunk("IEND", "");
+}
+
+}  // namespace
+
+TEST_F(SpriteFileTest, APictureIsDecodedWhenFirstDrawnAndAFailureThenIsOneLineAndChecks) {
+  std::ofstream(generated_ / "sprites/undecodable.png", std::ios::binary) << UndecodablePng(16, 8);
+  engine::LogCapture log;
+  auto sprite = engine::Sprite::Read(generated_ / "sprites/undecodable.png", "sprites/undecodable.png");
+  EXPECT_EQ(sprite->Width(), 16);
+  EXPECT_EQ(sprite->Height(), 8);
+  EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "nothing is decoded on reading";
+
+  testing::internal::CaptureStderr();
+  const std::vector<std::uint8_t>& pixels = sprite->Pixels();
+  testing::internal::GetCapturedStderr();  // the decoder's own line, which SDL's loader lets through
+  ASSERT_EQ(pixels.size(), 16u * 8u * 4u);
+  EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4), (std::vector<std::uint8_t>{255, 0, 255, 255}));
+  const auto errors = log.Messages(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("sprites/undecodable.png: not a readable PNG (", 0), 0u) << errors[0];
+  sprite->Pixels();
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u) << "reported once";
+
+  std::ofstream(generated_ / "sprites/huge.png", std::ios::binary | std::ios::trunc) << UndecodablePng(1u << 30, 1u << 30);
+  EXPECT_TRUE(engine::Sprite::Read(generated_ / "sprites/huge.png", "sprites/huge.png")->IsPlaceholder());
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 2u);
 }
