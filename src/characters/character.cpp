@@ -166,7 +166,9 @@ engine::Routine Character::HitFlashRoutine() {
 
 void Character::SetFlash(float flash) {
   GetGameObject().VisitTree([flash](engine::GameObject& part) {
-    for (engine::SpriteRenderer* picture : part.GetComponents<engine::SpriteRenderer>()) picture->SetFlash(flash);
+    // Component by component: a list of them would allocate at every hit.
+    for (std::size_t i = 0; i < part.ComponentCount(); ++i)
+      if (auto* picture = dynamic_cast<engine::SpriteRenderer*>(&part.ComponentAt(i))) picture->SetFlash(flash);
   });
 }
 
