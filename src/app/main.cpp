@@ -237,6 +237,13 @@ int main(int argc, char** argv) {
       app.add_flag_callback("--windowed", [&] { options.fullscreen = false; }, "Start in a window this time");
   app.add_flag_callback("--fullscreen", [&] { options.fullscreen = true; }, "Start in desktop fullscreen this time")
       ->excludes(windowedFlag);
+  // An empty value would read as an option not given: a run without end, seed 0,
+  // the first scene, no level.
+  const CLI::Validator notEmpty(
+      [](const std::string& value) { return value.empty() ? std::string("expected a value, got an empty one") : std::string(); },
+      "");
+  for (CLI::Option* option : app.get_options())
+    if (option->get_type_size() > 0) option->check(notEmpty);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
