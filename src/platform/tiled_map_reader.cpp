@@ -43,6 +43,16 @@ float Number(const nlohmann::json& object, const char* key, LoadContext& context
   return context.Float(*it, "a number");
 }
 
+// A width or height; the editor never writes a negative one.
+float Size(const nlohmann::json& object, const char* key, LoadContext& context) {
+  const float size = Number(object, key, context);
+  if (size < 0.0f) {
+    auto scope = context.Enter(key);
+    context.Expected("a size of 0 or more", object[key]);
+  }
+  return size;
+}
+
 std::string Text(const nlohmann::json& object, const char* key, LoadContext& context) {
   auto it = object.find(key);
   if (it == object.end()) return {};
@@ -384,8 +394,8 @@ std::unique_ptr<GameObject> TiledMapReader::ReadMapObject(const nlohmann::json& 
   const std::string name = Text(object, "name", context_);
   const float x = Number(object, "x", context_) / tileWidth_ - origin_.x;
   const float y = static_cast<float>(height_) - Number(object, "y", context_) / tileHeight_ - origin_.y;
-  const float width = Number(object, "width", context_) / tileWidth_;
-  const float height = Number(object, "height", context_) / tileHeight_;
+  const float width = Size(object, "width", context_) / tileWidth_;
+  const float height = Size(object, "height", context_) / tileHeight_;
   const bool rectangle = !object.value("point", false) && (width > 0.0f || height > 0.0f);
 
   std::string templatePath;

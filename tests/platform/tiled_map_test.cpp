@@ -111,6 +111,7 @@ TEST_F(TiledMapTest, EachBrokenMapIsRefusedWithOneLineNamingFileLocationAndFault
       {"map_property", "maps/broken/map_property.tmj: /properties/0/name: unknown map property \"originZ\""},
       {"ellipse", "maps/broken/ellipse.tmj: /layers/0/objects/0/ellipse: expected a point or a rectangle"},
       {"out_of_range", "maps/broken/out_of_range.tmj: /layers/0/objects/0/x: expected a number from -1000000 to 1000000, got"},
+      {"negative_size", "maps/broken/negative_size.tmj: /layers/0/objects/0/height: expected a size of 0 or more, got the number -5"},
       {"origin_out_of_range", "maps/broken/origin_out_of_range.tmj: /properties/0/value: expected a number of tiles from -1000000 to 1000000, got"},
       {"beyond_double_text", "maps/broken/beyond_double_text.tmj: /layers/0/objects/0/properties/0/value: the text after \"[\": not valid JSON: line 1, column 3: expected a number within the range of a double, got 1e999"},
   };
