@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -227,7 +228,14 @@ int main(int argc, char** argv) {
       ->excludes(sceneOption);
   app.add_option("--frames", options.framesText, "Stop after N frames and print one JSON line");
   app.add_option("--assets", options.assets, "The content folder")->check(CLI::ExistingDirectory);
-  app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder");
+  app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder")
+      ->check(CLI::Validator(
+          [](const std::string& path) {
+            std::error_code error;
+            const bool file = std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+            return file ? "expected a folder, got the file " + path : std::string();
+          },
+          ""));
   app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
   app.add_option("--seed", options.seedText, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");

@@ -81,6 +81,7 @@ TEST(GameCommandLineTest, BadArgumentsExitTwoWithOneShortLine) {
       {"--scene nowhere --assets " GAME_FIXTURES_DIR "/assets", "error: --scene nowhere is not in the scene list"},
       {"--scene 99999999999 --assets " GAME_FIXTURES_DIR "/assets", "error: --scene 99999999999 is not in the scene list"},
       {"--assets /no/such/folder", "error: --assets: Directory does not exist"},
+      {"--profile-dir /dev/null", "error: --profile-dir: expected a folder, got the file /dev/null"},
       {"--level nowhere --assets " GAME_FIXTURES_DIR "/assets", "error: --level nowhere is not a level"},
       {"--level level_a --scene 0", "error: "},
   };
