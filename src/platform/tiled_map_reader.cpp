@@ -418,7 +418,7 @@ std::unique_ptr<GameObject> TiledMapReader::ReadMapObject(const nlohmann::json& 
   std::unique_ptr<GameObject> made;
   if (!templatePath.empty()) {
     auto scope = context_.Enter("template");
-    if (!std::filesystem::exists(resources_.Locate(ContentPath({}, templatePath))))
+    if (!ContentFileExists(resources_.Locate(ContentPath({}, templatePath))))
       context_.Fail(fmt::format("unknown template \"{}\": there is no {}", templateName, templatePath));
     tree["template"] = templatePath;
   }

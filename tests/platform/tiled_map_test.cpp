@@ -101,6 +101,7 @@ struct BrokenMap {
 TEST_F(TiledMapTest, EachBrokenMapIsRefusedWithOneLineNamingFileLocationAndFault) {
   const BrokenMap cases[] = {
       {"unknown_template", "maps/broken/unknown_template.tmj: /layers/0/objects/0/template: unknown template \"nothing\": there is no templates/nothing.json"},
+      {"long_template_name", "maps/broken/long_template_name.tmj: /layers/0/objects/0/template: unknown template \"nnnnnnnn"},
       {"no_such_field", "maps/broken/no_such_field.tmj: /layers/0/objects/0/properties/0/name: the property \"Sped\" is no field of the object's components (TestFields)"},
       {"wrong_value", "maps/broken/wrong_value.tmj: /layers/0/objects/0/properties/0/Speed: expected a number, got the string \"fast\""},
       {"bad_reference", "maps/broken/bad_reference.tmj: /layers/0/objects/0/properties/0/Target: reference \"#7\" does not resolve: no object has the id \"7\""},
