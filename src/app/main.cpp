@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -238,7 +239,14 @@ int main(int argc, char** argv) {
       ->excludes(sceneOption);
   app.add_option("--frames", options.framesText, "Stop after N frames and print one JSON line");
   app.add_option("--assets", options.assets, "The content folder")->check(CLI::ExistingDirectory);
-  app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder");
+  app.add_option("--profile-dir", options.profileDir, "Keep the player's profile in this folder")
+      ->check(CLI::Validator(
+          [](const std::string& path) {
+            std::error_code error;
+            const bool file = std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
+            return file ? "expected a folder, got the file " + path : std::string();
+          },
+          ""));
   app.add_option("--input", options.inputFile, "Scripted input: a JSON list of timed events");
   app.add_option("--seed", options.seedText, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
@@ -248,6 +256,13 @@ int main(int argc, char** argv) {
       app.add_flag_callback("--windowed", [&] { options.fullscreen = false; }, "Start in a window this time");
   app.add_flag_callback("--fullscreen", [&] { options.fullscreen = true; }, "Start in desktop fullscreen this time")
       ->excludes(windowedFlag);
+  // An empty value would read as an option not given: a run without end, seed 0,
+  // the first scene, no level.
+  const CLI::Validator notEmpty(
+      [](const std::string& value) { return value.empty() ? std::string("expected a value, got an empty one") : std::string(); },
+      "");
+  for (CLI::Option* option : app.get_options())
+    if (option->get_type_size() > 0) option->check(notEmpty);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {

@@ -10,8 +10,13 @@
 
 namespace engine {
 
+bool ContentFileExists(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::exists(file, error);
+}
+
 std::filesystem::path Resources::Locate(const std::string& path) const {
-  if (!generated_.empty() && !std::filesystem::exists(root_ / path) && std::filesystem::exists(generated_ / path))
+  if (!generated_.empty() && !ContentFileExists(root_ / path) && ContentFileExists(generated_ / path))
     return generated_ / path;
   return root_ / path;
 }

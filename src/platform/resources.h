@@ -19,6 +19,11 @@ namespace engine {
 class LoadContext;
 class ProjectSettings;
 
+// Whether a content file is there. A path the system cannot even look up (a
+// name too long for it) counts as missing: content names a file, it cannot
+// make the lookup throw.
+bool ContentFileExists(const std::filesystem::path& file);
+
 // Assets by path under the content folder, loaded on first use and kept for the
 // run. Settings assets are JSON objects naming their type:
 //   {"type": "LayersSettings", "groundLayer": ["Ground"], ...}

@@ -1,7 +1,6 @@
 #include "platform/tiled_map_reader.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -17,7 +16,8 @@ namespace {
 constexpr std::uint32_t kFlipX = 0x80000000u;
 constexpr std::uint32_t kFlipY = 0x40000000u;
 constexpr std::uint32_t kFlipDiagonal = 0x20000000u;
-constexpr std::uint32_t kFlags = kFlipX | kFlipY | kFlipDiagonal | 0x10000000u;
+constexpr std::uint32_t kFirstFlag = 0x10000000u;
+constexpr std::uint32_t kFlags = kFlipX | kFlipY | kFlipDiagonal | kFirstFlag;
 
 const nlohmann::json& Member(const nlohmann::json& object, const char* key, LoadContext& context) {
   auto it = object.find(key);
@@ -40,10 +40,17 @@ float Number(const nlohmann::json& object, const char* key, LoadContext& context
   auto it = object.find(key);
   if (it == object.end()) return 0.0f;
   auto scope = context.Enter(key);
-  if (!it->is_number()) context.Expected("a number", *it);
-  const float value = it->get<float>();
-  if (!std::isfinite(value)) context.Expected("a finite number", *it);
-  return value;
+  return context.Float(*it, "a number");
+}
+
+// A width or height; the editor never writes a negative one.
+float Size(const nlohmann::json& object, const char* key, LoadContext& context) {
+  const float size = Number(object, key, context);
+  if (size < 0.0f) {
+    auto scope = context.Enter(key);
+    context.Expected("a size of 0 or more", object[key]);
+  }
+  return size;
 }
 
 std::string Text(const nlohmann::json& object, const char* key, LoadContext& context) {
@@ -170,8 +177,7 @@ void TiledMapReader::ReadMapProperties(const nlohmann::json& map) {
     }
     auto valueScope = context_.Enter("value");
     const nlohmann::json& value = Member(property, "value", context_);
-    if (!value.is_number()) context_.Expected("a number of tiles", value);
-    *axis = value.get<float>();
+    *axis = context_.Float(value, "a number of tiles");
   }
 }
 
@@ -188,7 +194,7 @@ void TiledMapReader::ReadTileset(const nlohmann::json& entry) {
   {
     auto scope = context_.Enter("firstgid");
     const nlohmann::json& first = Member(entry, "firstgid", context_);
-    if (!first.is_number_unsigned() || first.get<std::uint64_t>() == 0 || first.get<std::uint64_t>() >= (1u << 28))
+    if (!first.is_number_unsigned() || first.get<std::uint64_t>() == 0 || first.get<std::uint64_t>() >= kFirstFlag)
       context_.Expected("a first tile number above 0", first);
     tileset.firstGid = first.get<std::uint32_t>();
   }
@@ -224,9 +230,9 @@ void TiledMapReader::ReadTiles(Tileset& tileset, const nlohmann::json& json, Loa
     const nlohmann::json& tile = tiles[i];
     if (!tile.is_object()) context.Expected("a tile", tile);
     const nlohmann::json& id = Member(tile, "id", context);
-    if (!id.is_number_unsigned()) {
+    if (!id.is_number_unsigned() || id.get<std::uint64_t>() >= kFirstFlag) {
       auto idScope = context.Enter("id");
-      context.Expected("a tile id", id);
+      context.Expected("a tile id below 268435456", id);
     }
     Tile read;
     {
@@ -310,12 +316,14 @@ std::unique_ptr<GameObject> TiledMapReader::ReadTileLayer(const nlohmann::json& 
   const nlohmann::json sortingLayer = PropertyOf(layer, "sortingLayer", "Props", context_);
   const nlohmann::json sortingOrder = PropertyOf(layer, "sortingOrder", 0, context_);
   const nlohmann::json& data = Member(layer, "data", context_);
-  auto dataScope = context_.Enter("data");
-  if (!data.is_array() || data.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+  const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  if (!data.is_array() || data.size() != cells) {
+    auto scope = context_.Enter("data");
     context_.Fail(fmt::format("expected a list of {} x {} tile numbers", width_, height_));
+  }
 
   nlohmann::json children = nlohmann::json::array();
-  std::vector<bool> solid(data.size(), false);
+  std::vector<bool> solid(cells, false);
   auto drawRun = [&](std::uint32_t gid, int start, int end, int row) {
     const Tile& tile = TileOf(gid);
     const float top = static_cast<float>(height_ - row);
@@ -328,24 +336,29 @@ std::unique_ptr<GameObject> TiledMapReader::ReadTileLayer(const nlohmann::json& 
                         {"position", Vec(Centre(static_cast<float>(start), top - 1, static_cast<float>(end), top))},
                         {"components", nlohmann::json::array({sprite})}});
   };
-  for (int row = 0; row < height_; ++row) {
-    int runStart = 0;
-    std::uint32_t runGid = 0;
-    for (int column = 0; column <= width_; ++column) {
-      std::uint32_t gid = 0;
-      if (column < width_) {
-        const std::size_t index = static_cast<std::size_t>(row * width_ + column);
-        auto cell = context_.Enter(index);
-        if (!data[index].is_number_unsigned() || data[index].get<std::uint64_t>() > 0xffffffffu)
-          context_.Expected("a tile number", data[index]);
-        gid = data[index].get<std::uint32_t>();
-        if (gid & kFlipDiagonal) context_.Fail("expected a tile that is not rotated");
-        if (gid != 0) solid[index] = TileOf(gid).solid;
+  // The tree made from the tiles is read outside "data": what is wrong with it
+  // comes from the layer's properties or the tilesets.
+  {
+    auto dataScope = context_.Enter("data");
+    for (int row = 0; row < height_; ++row) {
+      int runStart = 0;
+      std::uint32_t runGid = 0;
+      for (int column = 0; column <= width_; ++column) {
+        std::uint32_t gid = 0;
+        if (column < width_) {
+          const std::size_t index = static_cast<std::size_t>(row * width_ + column);
+          auto cell = context_.Enter(index);
+          if (!data[index].is_number_unsigned() || data[index].get<std::uint64_t>() > 0xffffffffu)
+            context_.Expected("a tile number", data[index]);
+          gid = data[index].get<std::uint32_t>();
+          if (gid & kFlipDiagonal) context_.Fail("expected a tile that is not rotated");
+          if (gid != 0) solid[index] = TileOf(gid).solid;
+        }
+        if (gid == runGid) continue;
+        if (runGid != 0) drawRun(runGid, runStart, column, row);
+        runGid = gid;
+        runStart = column;
       }
-      if (gid == runGid) continue;
-      if (runGid != 0) drawRun(runGid, runStart, column, row);
-      runGid = gid;
-      runStart = column;
     }
   }
 
@@ -381,8 +394,8 @@ std::unique_ptr<GameObject> TiledMapReader::ReadMapObject(const nlohmann::json& 
   const std::string name = Text(object, "name", context_);
   const float x = Number(object, "x", context_) / tileWidth_ - origin_.x;
   const float y = static_cast<float>(height_) - Number(object, "y", context_) / tileHeight_ - origin_.y;
-  const float width = Number(object, "width", context_) / tileWidth_;
-  const float height = Number(object, "height", context_) / tileHeight_;
+  const float width = Size(object, "width", context_) / tileWidth_;
+  const float height = Size(object, "height", context_) / tileHeight_;
   const bool rectangle = !object.value("point", false) && (width > 0.0f || height > 0.0f);
 
   std::string templatePath;
@@ -405,7 +418,7 @@ std::unique_ptr<GameObject> TiledMapReader::ReadMapObject(const nlohmann::json& 
   std::unique_ptr<GameObject> made;
   if (!templatePath.empty()) {
     auto scope = context_.Enter("template");
-    if (!std::filesystem::exists(resources_.Locate(ContentPath({}, templatePath))))
+    if (!ContentFileExists(resources_.Locate(ContentPath({}, templatePath))))
       context_.Fail(fmt::format("unknown template \"{}\": there is no {}", templateName, templatePath));
     tree["template"] = templatePath;
   }
@@ -463,9 +476,9 @@ nlohmann::json TiledMapReader::PropertyValue(const nlohmann::json& property) {
     const std::string& text = value.get_ref<const std::string&>();
     if (!text.empty() && (text.front() == '[' || text.front() == '{')) {
       try {
-        return nlohmann::json::parse(text);
-      } catch (const nlohmann::json::parse_error& e) {
-        context_.Fail(fmt::format("expected JSON after \"{}\": {}", text.front(), e.what()));
+        return ParseJson(text, fmt::format("the text after \"{}\"", text.front()));
+      } catch (const LoadError& e) {
+        context_.Fail(e.what());
       }
     }
   }

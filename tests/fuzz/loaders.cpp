@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,30 +72,44 @@ void LoadResource(const char* folder, const char* extension, const std::uint8_t*
   fs::remove(Scratch() / "content" / path);
 }
 
-void Scene(const std::uint8_t* data, std::size_t size) {
-  // A copy of the shipped project whose scene list ends with the fuzzed scene.
-  const fs::path content = Scratch() / "scene_content";
-  if (!fs::exists(content)) {
-    fs::create_directories(content);
-    for (const auto& entry : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "assets"))
-      if (entry.path().filename() != "project.json") fs::create_symlink(entry.path(), content / entry.path().filename());
-    nlohmann::json project = nlohmann::json::parse(std::ifstream(fs::path(GAME_SOURCE_DIR) / "assets" / "project.json"));
+// A copy of the shipped content whose scene list ends with a fuzzed scene and a
+// fuzzed map, each beside the shipped ones so that their relative paths hold.
+const fs::path& FuzzedContent() {
+  static const fs::path content = [] {
+    const fs::path shipped = fs::path(GAME_SOURCE_DIR) / "assets";
+    const fs::path copy = Scratch() / "scene_content";
+    fs::create_directories(copy / "maps");
+    for (const auto& entry : fs::directory_iterator(shipped))
+      if (entry.path().filename() != "project.json" && entry.path().filename() != "maps")
+        fs::create_symlink(entry.path(), copy / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "maps"))
+      fs::create_symlink(entry.path(), copy / "maps" / entry.path().filename());
+    nlohmann::json project = nlohmann::json::parse(std::ifstream(shipped / "project.json"));
     project["scenes"].push_back("fuzz.json");
-    std::ofstream(content / "project.json") << project.dump();
-  }
-  Write(content / "fuzz.json", data, size);
+    project["scenes"].push_back("maps/fuzz.tmj");
+    std::ofstream(copy / "project.json") << project.dump();
+    return copy;
+  }();
+  return content;
+}
+
+// Loads the fuzzed scene file `path` of FuzzedContent() and plays a few frames of it.
+void PlayScene(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  Write(FuzzedContent() / path, data, size);
   engine::RuntimeOptions options;
-  options.assets = content;
+  options.assets = FuzzedContent();
   options.generatedAssets = fs::path(GAME_BINARY_DIR) / "generated";
   engine::Runtime runtime(std::move(options));
-  const int index = static_cast<int>(runtime.GetProject().ScenePaths().size()) - 1;
+  const std::vector<std::string>& scenes = runtime.GetProject().ScenePaths();
+  const int index = static_cast<int>(std::find(scenes.begin(), scenes.end(), path) - scenes.begin());
   if (runtime.Start(index))
     for (int frame = 0; frame < 3; ++frame) runtime.RunFrame();
 }
 
 const std::map<std::string, std::function<void(const std::uint8_t*, std::size_t)>>& Loaders() {
   static const std::map<std::string, std::function<void(const std::uint8_t*, std::size_t)>> loaders = {
-      {"scene", Scene},
+      {"scene", [](const std::uint8_t* data, std::size_t size) { PlayScene("fuzz.json", data, size); }},
+      {"map", [](const std::uint8_t* data, std::size_t size) { PlayScene("maps/fuzz.tmj", data, size); }},
       {"template",
        [](const std::uint8_t* data, std::size_t size) {
          LoadResource<engine::Template>("templates", ".json", data, size, [](engine::Runtime& runtime, const engine::Template& t) {

@@ -7,7 +7,7 @@
 
 namespace fuzz {
 
-// The loaders fed with untrusted bytes, by name: "scene", "template",
+// The loaders fed with untrusted bytes, by name: "scene", "map", "template",
 // "settings", "input", "profile", "clip", "controller", "sprite", "project".
 const std::vector<std::string>& LoaderNames();
 

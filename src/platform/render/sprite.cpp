@@ -226,7 +226,7 @@ std::unique_ptr<Sprite> Sprite::Placeholder() {
 }
 
 std::unique_ptr<Sprite> Sprite::Read(const std::filesystem::path& file, const std::string& path, Resources* resources) {
-  if (!std::filesystem::exists(file)) {
+  if (!ContentFileExists(file)) {
     Log::Error(fmt::format("{}: picture not found, drawing a placeholder", path));
     return Placeholder();
   }
