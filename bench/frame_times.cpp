@@ -4,25 +4,15 @@
 // the level load, and the heap allocations after the first second of play.
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
-
-#include "characters/battle_entity.h"
-#include "control/key_binding.h"
-#include "core/b.h"
-#include "flow/level_settings.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/input/scripted_input.h"
-#include "platform/runtime.h"
+#include "level_route.h"
 
 namespace {
 
-constexpr int kRouteFrames = 2100;
 constexpr int kFirstSecond = 60;
 
 double Percentile(std::vector<double> values, double share) {
@@ -31,43 +21,20 @@ double Percentile(std::vector<double> values, double share) {
   return values[index];
 }
 
-// The route's player plays in a profile folder of its own, left empty again.
-class ProfileFolder {
- public:
-  ProfileFolder() : path_(std::filesystem::temp_directory_path() / "frame_times_profile") {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ProfileFolder() { std::filesystem::remove_all(path_); }
-  std::filesystem::path File() const { return path_ / "profile.json"; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_RouteFrameTimes(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> frameMicroseconds;
-  frameMicroseconds.reserve(kRouteFrames);
+  frameMicroseconds.reserve(bench::kRouteFrames);
   double loadMilliseconds = 0.0;
   long long allocations = 0;
   for (auto _ : state) {
-    ProfileFolder profile;
-    engine::RuntimeOptions options;
-    options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
-    options.generatedAssets = GAME_GENERATED_DIR;
-    options.profileFile = profile.File();
-    options.backend = std::make_unique<engine::HeadlessBackend>(engine::HeadlessBackend::Drawing::OnDemand);
-    engine::Runtime runtime(std::move(options));
-    runtime.GetInput().SetScript(engine::ScriptedInput::Load(
-        std::filesystem::path(GAME_SOURCE_DIR) / "tests/fixtures/routes/level1.json", runtime.GetProject().Axes()));
-    runtime.Start(0);
+    bench::LevelRoute route;
+    engine::Runtime& runtime = route.GetRuntime();
     const auto loadStart = Clock::now();
-    game::KeyBinding::LoadKeys();
-    game::B::Levels()->LevelBySceneName("level1")->LoadLevel();
+    route.LoadLevel();
     frameMicroseconds.clear();
     long long allocationsAtOneSecond = 0;
-    for (int frame = 1; frame <= kRouteFrames; ++frame) {
+    for (int frame = 1; frame <= bench::kRouteFrames; ++frame) {
       if (frame == kFirstSecond + 1) allocationsAtOneSecond = bench::Allocations();
       const auto start = Clock::now();
       runtime.RunFrame();
@@ -77,7 +44,6 @@ void BM_RouteFrameTimes(benchmark::State& state) {
       else frameMicroseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     allocations = bench::Allocations() - allocationsAtOneSecond;
-    game::BattleEntity::ResetForTests();
   }
   const double median = Percentile(frameMicroseconds, 0.5);
   const double p99 = Percentile(frameMicroseconds, 0.99);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
 #include "platform/render/renderer.h"

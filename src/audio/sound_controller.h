@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "core/singleton.h"
 #include "platform/audio/audio_source.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 

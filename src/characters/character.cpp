@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <memory>
-
-#include <fmt/format.h>
-#include <glm/gtc/quaternion.hpp>
 
 #include "audio/sound_controller.h"
 #include "characters/battle_entity.h"
 #include "characters/loot.h"
-#include "control/ai_controller.h"
-#include "control/input_controller.h"
+#include "characters/part_rotation.h"
 #include "core/b.h"
 #include "core/c.h"
 #include "core/extensions.h"
@@ -35,43 +30,8 @@
 namespace game {
 namespace {
 
-// Room for every collider a character's feet overlap at once, so that ground
-// counting never allocates during play.
-constexpr std::size_t kReservedTriggeredObjects = 16;
-
 // The body animation's state that shows the fall.
 constexpr const char* kDeathState = "death";
-
-
-// Signed angle in degrees from u to v, counterclockwise positive.
-float SignedAngle(glm::vec2 u, glm::vec2 v) {
-  const float lengths = glm::length(u) * glm::length(v);
-  if (lengths < 1e-15f) return 0.0f;
-  const float unsignedAngle = glm::degrees(std::acos(std::clamp(glm::dot(u, v) / lengths, -1.0f, 1.0f)));
-  return u.x * v.y - u.y * v.x < 0.0f ? -unsignedAngle : unsignedAngle;
-}
-
-glm::quat AboutScreenAxis(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)); }
-
-// The smallest angle in degrees (0 to 180) that turns the part's local
-// rotation into `target`; 0 without a part.
-float AngleTo(const engine::Transform* part, const glm::quat& target) {
-  if (!part) return 0.0f;
-  const float cosHalf = std::min(std::fabs(glm::dot(part->LocalRotation(), target)), 1.0f);
-  return glm::degrees(2.0f * std::acos(cosHalf));
-}
-
-// Along the shorter way, landing exactly on `target` when nearer than `maxDegrees`.
-void TurnTowards(engine::Transform* part, const glm::quat& target, float maxDegrees) {
-  if (!part) return;
-  const float angle = AngleTo(part, target);
-  part->SetLocalRotation(angle <= maxDegrees ? target : glm::slerp(part->LocalRotation(), target, maxDegrees / angle));
-}
-
-engine::LayerMask GroundMask() {
-  const LayersSettings* layers = B::Layers();
-  return layers ? layers->GroundMask() : engine::LayerMask{};
-}
 
 }  // namespace
 
@@ -98,13 +58,8 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
   health_ = description.MaxHealth();
   rb_ = GetGameObject().GetComponent<engine::Rigidbody2D>();
   bodyAnimator_ = GetGameObject().GetComponent<engine::Animator>();
-  if (const GameBalance::WeaponItem* started = description.StartedWeapon()) {
-    // No provider yet, so the HUD is left alone.
-    auto weapon = std::make_unique<WeaponEntity>(this, started);
-    SetSelectedWeapon(weapon.get());
-    weapon->SetCartridgesTotal(started->MaxCartridges());
-    weapons_.push_back(std::move(weapon));
-  }
+  // No provider yet, so the HUD is left alone.
+  if (const GameBalance::WeaponItem* started = description.StartedWeapon()) inventory_.TakeStartingWeapon(started);
   if (!rb_) engine::Log::Error("RigidBody2D not found", this);
   if (!bodyAnimator_) engine::Log::Error("Animator not found", this);
   if (bodyAnimator_) bodyAnimator_->SetController(description.Animator());
@@ -121,10 +76,8 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
     if (arm.renderer) arm.renderer->SetSprite(arm.picture);
 }
 
-void Character::OnCreate() { triggeredObjects_.reserve(kReservedTriggeredObjects); }
-
 void Character::OnStart() {
-  AddInDamageableObjects();
+  DamageableBehaviour::OnStart();
   RequestInterstitial();
 }
 
@@ -143,11 +96,9 @@ void Character::ShowInterestitial() {
   if (interstitial && interstitial->IsLoaded()) interstitial->Show();
 }
 
-// The weapons' cool-downs and reloads run on the launcher, which outlives this
-// character and its weapons.
 void Character::OnDestroy() {
   StopAllRoutines();
-  for (const auto& weapon : weapons_) weapon->DeselectWeapon();
+  inventory_.PutAway();
 }
 
 void Character::SetInput(InputBaseClass* input) {
@@ -162,16 +113,9 @@ engine::Event<>& Character::OnUserCharacterDeath() {
   return event;
 }
 
-void Character::AddInDamageableObjects() {
-  if (BattleEntity* battle = BattleEntity::Instance()) battle->DamageableObjects().emplace_back(this, this);
-}
+bool Character::IsUserControlled() const { return input_ && input_->SteersPlayer(); }
 
-bool Character::IsUserControlled() const {
-  const InputController* controller = InputController::Instance();
-  return input_ && controller && controller->CurrentController() == input_.Get();
-}
-
-bool Character::IsBot() const { return dynamic_cast<const AIController*>(input_.Get()) != nullptr; }
+bool Character::IsBot() const { return input_ && input_->IsComputer(); }
 
 float Character::MaxHealth() const { return description_ ? description_->MaxHealth() : 0.0f; }
 
@@ -202,8 +146,7 @@ void Character::SetDamage(float damage) {
   if (damage > 0.0f) ShowHit();
   if (health_ <= 0.0f) Death();
   UpdateHealthBar();
-  // Also the killing hit: the AI turns to whoever it fights.
-  if (auto* ai = dynamic_cast<AIController*>(input_.Get())) ai->SetAlarmed();
+  if (InputBaseClass* input = input_.Get()) input->OnControlledCharacterHit();
 }
 
 void Character::ShowHit() {
@@ -223,7 +166,9 @@ engine::Routine Character::HitFlashRoutine() {
 
 void Character::SetFlash(float flash) {
   GetGameObject().VisitTree([flash](engine::GameObject& part) {
-    for (engine::SpriteRenderer* picture : part.GetComponents<engine::SpriteRenderer>()) picture->SetFlash(flash);
+    // Component by component: a list of them would allocate at every hit.
+    for (std::size_t i = 0; i < part.ComponentCount(); ++i)
+      if (auto* picture = dynamic_cast<engine::SpriteRenderer*>(&part.ComponentAt(i))) picture->SetFlash(flash);
   });
 }
 
@@ -245,7 +190,7 @@ void Character::Death() {
   if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::IsDead, true);
   StartRoutine(DeathRoutine());
   engine::Destroy(GetGameObject(), DestroyCharacterAfterDeathTime);
-  if (BattleEntity* battle = BattleEntity::Instance()) std::erase(battle->DamageableObjects(), this);
+  LeaveDamageableObjects();
 }
 
 engine::Transform* Character::HeadPart() const { return HeadTransform ? &HeadTransform->GetTransform() : nullptr; }
@@ -266,8 +211,6 @@ engine::Routine Character::DeathRoutine() {
     elapsed += frameTime;
   }
 }
-
-glm::vec2 Character::Position() const { return glm::vec2(GetTransform().Position()); }
 
 glm::vec2 Character::DirectionToAim() const { return input_->AimPos() - Position(); }
 
@@ -295,10 +238,10 @@ bool Character::IsGated() const {
 }
 
 void Character::OnPhysicsStep() {
-  ForgetDestroyedColliders();
+  groundSensor_.ForgetDestroyed();
   if (IsGated()) return;
   UpdateMoveCharacter();
-  if (selectedWeapon_) selectedWeapon_->UpdateScatter();
+  if (WeaponEntity* weapon = SelectedWeapon()) weapon->UpdateScatter();
 }
 
 void Character::OnUpdate() {
@@ -320,7 +263,7 @@ void Character::UpdateMoveCharacter() {
     if (rb) rb->SetVelocity({a, velocity.y});
     if (animation) {
       // A move started in the air does not start the run animation.
-      if (!animation->GetBool(C::IsMove) && groundCollided_ != 0) animation->SetBool(C::IsMove, true);
+      if (!animation->GetBool(C::IsMove) && !InAir()) animation->SetBool(C::IsMove, true);
       animation->SetFloat(C::MoveSpeed, a * static_cast<float>(directionByX_));
     }
   } else if (animation) {
@@ -334,9 +277,8 @@ void Character::UpdateMoveCharacter() {
 }
 
 bool Character::LastColisionIsDynamicProp() const {
-  const engine::Collider2D* last = lastColision_.Get();
-  const LayersSettings* layers = B::Layers();
-  return last && layers && layers->DynamicPropLayer().Contains(Extensions::Layer(*last));
+  const engine::Collider2D* last = LastColision();
+  return last && B::Mask(&LayersSettings::DynamicPropLayer).Contains(Extensions::Layer(*last));
 }
 
 void Character::UpdateHands() {
@@ -352,17 +294,17 @@ void Character::UpdateHands() {
 }
 
 void Character::UpdateInput() {
-  if (selectedWeapon_) {
+  if (WeaponEntity* weapon = SelectedWeapon()) {
     const glm::vec2 shotDirection = DirectionToAimFrom(ShotStartTransform.Get());
-    if (input_->Shot()) selectedWeapon_->Shot(shotDirection);
-    if (input_->ShotPressed()) selectedWeapon_->ShotPressed(shotDirection);
+    if (input_->Shot()) weapon->Shot(shotDirection);
+    if (input_->ShotPressed()) weapon->ShotPressed(shotDirection);
     // No reloading by hand in the air.
-    if (input_->Reload() && groundCollided_ != 0) selectedWeapon_->Reload(false);
+    if (input_->Reload() && !InAir()) weapon->Reload(false);
   }
   if (input_->NextGun()) SelectNextWeapon();
   if (input_->Interaction()) Interaction();
 
-  if (!input_->Jump() || groundCollided_ == 0) return;
+  if (!input_->Jump() || InAir()) return;
   if (MainRenderer && MainRenderer->IsVisible()) SoundController::PlaySound(&JumpSound);
   if (engine::Animator* animation = BodyAnimation()) animation->SetTrigger(C::InAir);
   if (engine::Rigidbody2D* rb = rb_.Get()) {
@@ -372,69 +314,22 @@ void Character::UpdateInput() {
 }
 
 void Character::OnTriggerEnter(engine::Collider2D& other) {
-  auto known = std::find_if(triggeredObjects_.begin(), triggeredObjects_.end(),
-                            [&](const TriggeredObject& entry) { return entry.collider == &other; });
-  if (known != triggeredObjects_.end()) {
-    ++known->shapes;
-    return;
-  }
-  const bool ground = GroundMask().Contains(Extensions::Layer(other));
-  Loot* loot = !ground && LootMask().Contains(Extensions::Layer(other)) ? other.GetGameObject().GetComponent<Loot>()
-                                                                         : nullptr;
-  triggeredObjects_.push_back({engine::Ref<engine::Collider2D>(&other), 1, ground, engine::Ref<Loot>(loot)});
-  if (ground) GroundEntered(other);
-  else if (loot) TakeLoot(*loot);
+  const int layer = Extensions::Layer(other);
+  const bool ground = B::Mask(&LayersSettings::GroundMask).Contains(layer);
+  if (!groundSensor_.Enter(other, ground) || ground || !B::Mask(&LayersSettings::LootMask).Contains(layer)) return;
+  if (Loot* loot = other.GetGameObject().GetComponent<Loot>()) inventory_.LootReached(*loot, WeaponSlots());
 }
 
 void Character::OnTriggerExit(engine::Collider2D& other) {
-  auto known = std::find_if(triggeredObjects_.begin(), triggeredObjects_.end(),
-                            [&](const TriggeredObject& entry) { return entry.collider == &other; });
-  if (known == triggeredObjects_.end() || --known->shapes > 0) return;
-  const bool ground = known->ground;
-  triggeredObjects_.erase(known);
-  if (ground) GroundLeft();
+  if (!groundSensor_.Exit(other)) return;
+  if (const Loot* loot = other.GetGameObject().GetComponent<Loot>()) inventory_.LootLeft(*loot);
 }
 
-Loot* Character::LootInInteractionZone() const {
-  Loot* nearest = nullptr;
-  float nearestDistance = 0.0f;
-  for (const TriggeredObject& entry : triggeredObjects_) {
-    Loot* loot = entry.loot.Get();
-    if (!loot) continue;
-    const float distance = glm::distance(glm::vec2(loot->GetTransform().Position()), Position());
-    if (nearest && distance >= nearestDistance) continue;
-    nearest = loot;
-    nearestDistance = distance;
-  }
-  return nearest;
+void Character::ShowInAir(bool inAir) {
+  if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::InAir, inAir);
 }
 
-void Character::ForgetLoot(const Loot& loot) {
-  for (TriggeredObject& entry : triggeredObjects_)
-    if (entry.loot == &loot) entry.loot = {};
-}
-
-void Character::ForgetDestroyedColliders() {
-  for (std::size_t i = triggeredObjects_.size(); i-- > 0;) {
-    if (triggeredObjects_[i].collider) continue;
-    const bool ground = triggeredObjects_[i].ground;
-    triggeredObjects_.erase(triggeredObjects_.begin() + static_cast<std::ptrdiff_t>(i));
-    if (ground) GroundLeft();
-  }
-}
-
-void Character::GroundEntered(engine::Collider2D& ground) {
-  if (groundCollided_ == 0)
-    if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::InAir, false);
-  ++groundCollided_;
-  lastColision_ = &ground;
-}
-
-void Character::GroundLeft() {
-  --groundCollided_;
-  if (groundCollided_ == 0)
-    if (engine::Animator* animation = BodyAnimation()) animation->SetBool(C::InAir, true);
-}
+int Character::WeaponSlots() const { return description_ ? description_->WeaponsCount() : 0; }
 
 void Character::PlayStepSound() {
   if (BattleEntity::LevelIsOver() || !MainRenderer || !MainRenderer->IsVisible()) return;
@@ -442,102 +337,16 @@ void Character::PlayStepSound() {
   SoundController::PlaySound(otherFoot_ ? &OtherStepSound : &StepSound);
 }
 
-engine::LayerMask Character::LootMask() const {
-  const LayersSettings* layers = B::Layers();
-  return layers ? layers->LootMask() : engine::LayerMask{};
-}
-
 game::GamePanel* Character::GamePanel() const { return game::GamePanel::Instance(); }
 
 void Character::UpdateGamePanel() {
-  if (!IsUserControlled() || !selectedWeapon_) return;
+  const WeaponEntity* weapon = SelectedWeapon();
+  if (!IsUserControlled() || !weapon) return;
   game::GamePanel* panel = GamePanel();
   if (!panel) return;
-  panel->SetWeaponIcon(selectedWeapon_->Weapon()->WeaponIcon());
-  panel->SetCartridgesInMagazine(selectedWeapon_->CartridgesInMagazine());
-  panel->SetTotalCartridges(selectedWeapon_->CartridgesTotal());
-}
-
-void Character::SetSelectedWeapon(WeaponEntity* weapon) {
-  if (selectedWeapon_) selectedWeapon_->DeselectWeapon();
-  selectedWeapon_ = weapon;
-  weapon->SelectWeapon(this);
-}
-
-void Character::SelectNextWeapon() {
-  const int next = currentWeaponIndex_ + 1;
-  SelectWeaponByIndex(next < static_cast<int>(weapons_.size()) ? next : 0);
-}
-
-void Character::SelectWeaponByIndex(int index) {
-  if (index < 0 || index >= static_cast<int>(weapons_.size())) {
-    engine::Log::Error("Invalid weapon index");
-    return;
-  }
-  currentWeaponIndex_ = index;
-  WeaponEntity* weapon = weapons_[static_cast<std::size_t>(index)].get();
-  if (weapon == selectedWeapon_) return;
-  SetSelectedWeapon(weapon);
-  if (const GameBalance::SoundSettings* sound = B::Sound()) SoundController::PlaySound(&sound->NextWeaponSound());
-}
-
-void Character::SelectWeaponByItem(const GameBalance::WeaponItem* item) {
-  for (std::size_t slot = 0; slot < weapons_.size(); ++slot) {
-    if (weapons_[slot]->Weapon() != item) continue;
-    SetSelectedWeapon(weapons_[slot].get());
-    currentWeaponIndex_ = static_cast<int>(slot);
-    return;
-  }
-  engine::Log::Error(fmt::format("Weapon[{0}] not found", item ? item->Name() : std::string()));
-}
-
-WeaponEntity* Character::FindWeapon(const GameBalance::WeaponItem* item) const {
-  for (const auto& weapon : weapons_)
-    if (weapon->Weapon() == item) return weapon.get();
-  return nullptr;
-}
-
-std::unique_ptr<WeaponEntity> Character::WeaponFromLoot(const Loot& loot) {
-  auto weapon = std::make_unique<WeaponEntity>(this, loot.Weapon());
-  weapon->SetCartridgesInMagazine(loot.CartridgesInMagazine());
-  weapon->SetCartridgesTotal(loot.CartridgesTotal());
-  return weapon;
-}
-
-void Character::TakeLoot(Loot& loot) {
-  if (!loot.Weapon() || !description_) return;
-  if (WeaponEntity* carried = FindWeapon(loot.Weapon())) {
-    // An infinite reserve reads as full too: the loot stays for someone else.
-    if (carried->CartridgesTotal() >= carried->Weapon()->MaxCartridges()) {
-      ForgetLoot(loot);
-      return;
-    }
-    const std::int64_t topped = static_cast<std::int64_t>(carried->CartridgesTotal()) + loot.CartridgesTotal() +
-                                loot.CartridgesInMagazine();
-    carried->SetCartridgesTotal(static_cast<int>(std::min<std::int64_t>(topped, WeaponEntity::kInfiniteCount)));
-    UpdateGamePanel();
-  } else {
-    // A full inventory leaves the loot in the zone, ready for a swap.
-    if (static_cast<int>(weapons_.size()) >= description_->WeaponsCount()) return;
-    weapons_.push_back(WeaponFromLoot(loot));
-  }
-  loot.PlayLootSound();
-  engine::Destroy(loot.GetGameObject());
-  ForgetLoot(loot);
-}
-
-void Character::Interaction() {
-  Loot* loot = LootInInteractionZone();
-  if (!loot || !loot->Weapon() || !selectedWeapon_) return;
-  const WeaponEntity& old = *selectedWeapon_;
-  const GameBalance::WeaponItem* oldItem = old.Weapon();
-  const int oldTotal = old.CartridgesTotal();
-  const int oldInMagazine = old.CartridgesInMagazine();
-  std::unique_ptr<WeaponEntity> taken = WeaponFromLoot(*loot);
-  SetSelectedWeapon(taken.get());
-  weapons_[static_cast<std::size_t>(currentWeaponIndex_)] = std::move(taken);
-  loot->InitLoot(oldItem, oldTotal, oldInMagazine);
-  loot->PlayLootSound();
+  panel->SetWeaponIcon(weapon->Weapon()->WeaponIcon());
+  panel->SetCartridgesInMagazine(weapon->CartridgesInMagazine());
+  panel->SetTotalCartridges(weapon->CartridgesTotal());
 }
 
 void Character::DescribeFields(engine::Fields<Character>& f) {

@@ -5,15 +5,17 @@
 
 #include <glm/glm.hpp>
 
-#include "audio/audio_clip_preset.h"
 #include "characters/character_description.h"
-#include "characters/i_damageable.h"
+#include "characters/damageable_behaviour.h"
+#include "characters/ground_sensor.h"
 #include "characters/input_base_class.h"
 #include "characters/weapon_entity.h"
+#include "characters/weapon_inventory.h"
+#include "core/audio_clip_preset.h"
 #include "platform/ads/interstitial.h"
 #include "platform/component.h"
 #include "platform/event.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
 
@@ -32,11 +34,11 @@ class GamePanel;
 class Loot;
 
 // A fighter's body, the player's and every enemy's alike: it runs and jumps,
-// turns its arms and head to the aim point, and counts the ground under its
+// turns its arms and head to the aim point, and feels the ground under its
 // feet. It does not know who steers it; it reads whatever provider is attached.
 // The template provides the body (a physics body, an animator, colliders and a
 // trigger area under the feet on the character's own object) and the parts.
-class Character : public engine::Behaviour, public IDamageable {
+class Character : public DamageableBehaviour {
  public:
   // Set on the template.
   engine::Ref<engine::Animator> HandsAnimator;
@@ -81,10 +83,6 @@ class Character : public engine::Behaviour, public IDamageable {
   void SetAnimationPaused(bool paused);
 
   engine::Renderer* GetRenderer() const override { return MainRenderer.Get(); }
-  engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }
-  glm::vec2 Position() const override;
-  float Health() const override { return health_; }
-  void AddInDamageableObjects() override;
   // Nothing once dead; health may go below 0.
   void SetDamage(float damage) override;
   // Up to the description's maximum health; it never kills and never revives.
@@ -109,40 +107,35 @@ class Character : public engine::Behaviour, public IDamageable {
   int DirectionByX() const { return directionByX_; }
   bool IsDead() const { return isDead_; }
   // Ground colliders overlapping the trigger area under the feet.
-  int GroundCollided() const { return groundCollided_; }
-  bool InAir() const { return groundCollided_ == 0; }
-  engine::Collider2D* LastColision() const { return lastColision_.Get(); }
+  int GroundCollided() const { return groundSensor_.GroundCollided(); }
+  bool InAir() const { return groundSensor_.InAir(); }
+  engine::Collider2D* LastColision() const { return groundSensor_.LastColision(); }
   engine::Animator* GetHandsAnimator() const { return HandsAnimator.Get(); }
   engine::Transform* GetShotStartTransform() const { return ShotStartTransform.Get(); }
   // Whom this character's shots and sight count as enemies.
   engine::LayerMask EnemyMask() const;
 
-  // Carried weapons in slot order.
-  const std::vector<std::unique_ptr<WeaponEntity>>& Weapons() const { return weapons_; }
-  int CurrentWeaponIndex() const { return currentWeaponIndex_; }
-  WeaponEntity* SelectedWeapon() const { return selectedWeapon_; }
+  // Carried weapons in slot order; the inventory says more.
+  const std::vector<std::unique_ptr<WeaponEntity>>& Weapons() const { return inventory_.Weapons(); }
+  int CurrentWeaponIndex() const { return inventory_.CurrentWeaponIndex(); }
+  WeaponEntity* SelectedWeapon() const { return inventory_.SelectedWeapon(); }
   // The nearest of the loots the character stands on and did not take: the
   // one a swap would take.
-  Loot* LootInInteractionZone() const;
+  Loot* LootInInteractionZone() const { return inventory_.LootInInteractionZone(); }
   game::GamePanel* GamePanel() const;
   // The selected weapon's icon and counts, for the user's character only.
   void UpdateGamePanel();
-  // The next slot, back to the first after the last.
-  void SelectNextWeapon();
-  // Logs "Invalid weapon index" for a slot outside the inventory; the switch
-  // sound plays only when the weapon changes.
-  void SelectWeaponByIndex(int index);
-  // Logs "Weapon[name] not found" when the character carries no such weapon.
-  void SelectWeaponByItem(const GameBalance::WeaponItem* item);
-  // Tops up a carried weapon of the loot's kind or takes it into a free slot.
-  void TakeLoot(Loot& loot);
+  void SelectNextWeapon() { inventory_.SelectNext(); }
+  void SelectWeaponByIndex(int index) { inventory_.SelectByIndex(index); }
+  void SelectWeaponByItem(const GameBalance::WeaponItem* item) { inventory_.SelectByItem(item); }
+  // Into one of the description's slots.
+  void TakeLoot(Loot& loot) { inventory_.TakeLoot(loot, WeaponSlots()); }
   // Swaps the selected weapon with the loot in the zone.
-  void Interaction();
+  void Interaction() { inventory_.Swap(); }
 
   static void DescribeFields(engine::Fields<Character>& f);
 
  protected:
-  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
@@ -151,17 +144,6 @@ class Character : public engine::Behaviour, public IDamageable {
   void OnDestroy() override;
 
  private:
-  // A collider overlapping the trigger area. A collider may have several
-  // shapes, each entering and leaving on its own; it counts once, from its
-  // first shape in to its last shape out, as what it was when it came in.
-  struct TriggeredObject {
-    engine::Ref<engine::Collider2D> collider;
-    int shapes = 0;
-    bool ground = false;
-    // A weapon left lying for a swap; empty once taken or refused.
-    engine::Ref<Loot> loot;
-  };
-
   void Initialize(const GameBalance::CharacterDescription& description);
   // The provider is missing, switched off, the character is dead or not set
   // up, or the game stands still.
@@ -169,12 +151,9 @@ class Character : public engine::Behaviour, public IDamageable {
   void UpdateMoveCharacter();
   void UpdateHands();
   void UpdateInput();
-  void GroundEntered(engine::Collider2D& ground);
-  void GroundLeft();
-  // The loot is no longer one to swap with.
-  void ForgetLoot(const Loot& loot);
-  // Colliders destroyed while overlapping may never report leaving.
-  void ForgetDestroyedColliders();
+  // The body animation shows the air pose.
+  void ShowInAir(bool inAir);
+  int WeaponSlots() const;
   // The body animation once it has a controller to take parameters.
   engine::Animator* BodyAnimation() const;
   glm::vec2 DirectionToAim() const;
@@ -184,12 +163,6 @@ class Character : public engine::Behaviour, public IDamageable {
   // serves then.
   glm::vec2 DirectionToAimFrom(const engine::Transform* origin) const;
   bool LastColisionIsDynamicProp() const;
-  engine::LayerMask LootMask() const;
-  // The previous weapon is put away first, also when it is `weapon` itself.
-  void SetSelectedWeapon(WeaponEntity* weapon);
-  WeaponEntity* FindWeapon(const GameBalance::WeaponItem* item) const;
-  // A weapon entity holding the loot's cartridges.
-  std::unique_ptr<WeaponEntity> WeaponFromLoot(const Loot& loot);
 
   float MaxHealth() const;
   void UpdateHealthBar() const;
@@ -209,16 +182,11 @@ class Character : public engine::Behaviour, public IDamageable {
   engine::Ref<engine::Animator> bodyAnimator_;
   engine::Ref<InputBaseClass> input_;
   engine::RoutineHandle hitFlash_;
-  float health_ = 0.0f;
   bool isDead_ = false;
   int directionByX_ = 0;
   bool otherFoot_ = false;
-  int groundCollided_ = 0;
-  engine::Ref<engine::Collider2D> lastColision_;
-  std::vector<TriggeredObject> triggeredObjects_;
-  std::vector<std::unique_ptr<WeaponEntity>> weapons_;
-  int currentWeaponIndex_ = 0;
-  WeaponEntity* selectedWeapon_ = nullptr;
+  GroundSensor groundSensor_{[this](bool inAir) { ShowInAir(inAir); }};
+  WeaponInventory inventory_{*this};
   std::unique_ptr<engine::Interstitial> interstitial;
 };
 

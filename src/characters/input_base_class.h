@@ -26,6 +26,10 @@ class InputBaseClass : public engine::Behaviour {
   // fly parallel to the line from the character's feet to it, as at the feet
   // of the opponent the computer aims at.
   virtual bool AimsThroughPoint() const { return true; }
+  // The computer steers: its weapons never run out of reserve.
+  virtual bool IsComputer() const { return false; }
+  // Any hit on the steered character, the killing one too.
+  virtual void OnControlledCharacterHit() {}
   // Asked for in this frame, except ShotPressed, which holds while the fire
   // action is held.
   virtual bool Jump() const = 0;
@@ -36,6 +40,10 @@ class InputBaseClass : public engine::Behaviour {
   virtual bool Interaction() const = 0;
   // While false the character ignores this provider completely.
   virtual bool EnabledControl() const = 0;
+  // The input controller's active provider: the player steers through it. A
+  // provider the controller switched away from keeps its controller but is
+  // no longer enabled.
+  bool SteersPlayer() const { return Controller() && EnabledControl(); }
 
   virtual void SelectInput(InputController* controller);
   virtual void DeselectInput();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "audio/audio_clip_preset.h"
 #include "characters/weapon_item.h"
+#include "core/audio_clip_preset.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "characters/character_description.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 
 namespace engine {

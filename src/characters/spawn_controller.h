@@ -6,7 +6,7 @@
 #include "characters/character_description.h"
 #include "control/ai_config.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 
 namespace engine {

@@ -6,14 +6,11 @@
 #include "audio/sound_controller.h"
 #include "characters/character.h"
 #include "characters/i_damageable.h"
-#include "control/aim.h"
-#include "control/input_controller.h"
 #include "core/b.h"
 #include "core/c.h"
 #include "core/extensions.h"
 #include "core/float_math.h"
 #include "core/routine_helper.h"
-#include "flow/game_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/physics/collider_2d.h"
@@ -28,8 +25,6 @@
 
 namespace game {
 namespace {
-
-engine::LayerMask Union(engine::LayerMask a, engine::LayerMask b) { return {a.value | b.value}; }
 
 // `v` itself when it is no longer than `length`, otherwise `v` cut to that length.
 glm::vec2 LimitedTo(glm::vec2 v, float length) {
@@ -131,7 +126,7 @@ void WeaponEntity::ProjectileShot(glm::vec2 shotDirection) {
     return;
   }
   const glm::vec2 direction = glm::normalize(shotDirection);
-  const engine::LayerMask mask = Union(EnemyMask(), BulletCollidedMask());
+  const engine::LayerMask mask = EnemyMask() | BulletCollidedMask();
   if (weapon_->IsBulletRayShotType())
     world->CreateRayBullet(ShotStart(), direction, weapon_->SpeedBullet(), weapon_->PowerBullet(),
                            weapon_->DamageBullet(), weapon_->LifeTimeBullet(), mask, weapon_->RayColor());
@@ -148,15 +143,14 @@ void WeaponEntity::GrenadeShot(glm::vec2 shotDirection) {
     return;
   }
   world->CreateGrenade(ShotStart(), glm::normalize(shotDirection), weapon_->SpeedBullet(), weapon_->PowerBullet(),
-                       weapon_->DamageBullet(), weapon_->LifeTimeBullet(), Union(EnemyMask(), BulletCollidedMask()));
+                       weapon_->DamageBullet(), weapon_->LifeTimeBullet(), EnemyMask() | BulletCollidedMask());
   ShotAction();
 }
 
 void WeaponEntity::FastRayShot(glm::vec2 shotDirection) {
-  const LayersSettings* layers = B::Layers();
   const glm::vec2 origin = character_->Position();
   const std::optional<engine::RaycastHit2D> hit = engine::Runtime::Current().GetPhysics().Raycast(
-      origin, shotDirection, weapon_->ShotDistance(), Union(BulletCollidedMask(), EnemyMask()));
+      origin, shotDirection, weapon_->ShotDistance(), BulletCollidedMask() | EnemyMask());
   // Too close: the blade or barrel is already inside what it would hit.
   if (hit && hit->distance <= weapon_->MinDistance()) return;
 
@@ -166,7 +160,7 @@ void WeaponEntity::FastRayShot(glm::vec2 shotDirection) {
     end = hit->point;
     engine::Collider2D& target = *hit->collider;
     const int layer = Extensions::Layer(target);
-    if (layers && (layers->DynamicPropLayer().Contains(layer) || EnemyMask().Contains(layer))) {
+    if ((B::Mask(&LayersSettings::DynamicPropLayer) | EnemyMask()).Contains(layer)) {
       if (auto* damageable = target.GetGameObject().GetComponent<IDamageable>())
         damageable->SetDamage(weapon_->DamageBullet());
       if (engine::Rigidbody2D* body = target.AttachedRigidbody())
@@ -186,8 +180,7 @@ void WeaponEntity::ShotAction() {
   shotRoutine_ = RoutineHelper::LaunchRoutineWithEndAction(ShotRoutine(), [this] { isShooting_ = false; });
   GrowScatter();
   --cartridgesInMagazine_;
-  if (IsUserControlled())
-    if (game::GamePanel* panel = GamePanel()) panel->SetCartridgesInMagazine(cartridgesInMagazine_);
+  character_->UpdateGamePanel();
   if (cartridgesInMagazine_ <= 0) Reload(true);
 }
 
@@ -227,11 +220,7 @@ void WeaponEntity::RefillMagazine() {
   const std::int64_t loaded = std::min<std::int64_t>(weapon_->MaxCartridgesInMagazine(), available);
   SetCartridgesTotal(static_cast<int>(std::clamp<std::int64_t>(total - loaded + inMagazine, INT32_MIN, INT32_MAX)));
   cartridgesInMagazine_ = static_cast<int>(loaded);
-  if (!IsUserControlled()) return;
-  if (game::GamePanel* panel = GamePanel()) {
-    panel->SetCartridgesInMagazine(CartridgesInMagazine());
-    panel->SetTotalCartridges(CartridgesTotal());
-  }
+  character_->UpdateGamePanel();
 }
 
 void WeaponEntity::UpdateScatter() {
@@ -239,27 +228,10 @@ void WeaponEntity::UpdateScatter() {
   if (currentScatter_ > minScatter)
     currentScatter_ =
         MoveTowards(currentScatter_, minScatter, engine::Time::FixedDeltaTime() * weapon_->MoveToMinScatterSpeed());
-  if (IsUserControlled())
-    if (game::Aim* aim = Aim()) aim->SetScatter(CurrentScatter());
 }
 
-bool WeaponEntity::IsUserControlled() const {
-  const game::Character* owner = character_.Get();
-  return owner && owner->IsUserControlled();
-}
-
-engine::LayerMask WeaponEntity::BulletCollidedMask() const {
-  const LayersSettings* layers = B::Layers();
-  return layers ? layers->BulletCollidedMask() : engine::LayerMask{};
-}
+engine::LayerMask WeaponEntity::BulletCollidedMask() const { return B::Mask(&LayersSettings::BulletCollidedMask); }
 
 engine::LayerMask WeaponEntity::EnemyMask() const { return character_->EnemyMask(); }
-
-game::Aim* WeaponEntity::Aim() const {
-  const InputController* controller = InputController::Instance();
-  return controller ? controller->Aim() : nullptr;
-}
-
-game::GamePanel* WeaponEntity::GamePanel() const { return game::GamePanel::Instance(); }
 
 }  // namespace game

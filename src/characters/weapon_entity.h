@@ -13,15 +13,13 @@ class Animator;
 
 namespace game {
 
-class Aim;
 class Character;
-class GamePanel;
 
 // One carried weapon: its ammunition, its current scatter and whether it is
 // cooling down or reloading. Only the selected weapon of a character fires,
-// reloads, narrows its scatter and shows on the HUD. The cool-down and the
-// reload run on the long-lived routine launcher, so they are broken whenever
-// the weapon is put away.
+// reloads, narrows its scatter and shows on the HUD, which its character
+// updates. The cool-down and the reload run on the long-lived routine
+// launcher, so they are broken whenever the weapon is put away.
 class WeaponEntity {
  public:
   // The reading of a count without a limit; the HUD shows its infinity text for it.
@@ -79,11 +77,8 @@ class WeaponEntity {
   engine::Routine ReloadRoutine();
   void RefillMagazine();
   glm::vec2 ShotStart() const;
-  bool IsUserControlled() const;
   engine::LayerMask BulletCollidedMask() const;
   engine::LayerMask EnemyMask() const;
-  game::Aim* Aim() const;
-  game::GamePanel* GamePanel() const;
 
   engine::Ref<game::Character> character_;
   engine::Ref<engine::Animator> handsAnimator_;

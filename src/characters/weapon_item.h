@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "platform/asset.h"
 #include "platform/color.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace engine {
 class AnimatorController;

@@ -1,5 +1,7 @@
 #include "control/ai_config.h"
 
+#include "platform/fields.h"
+
 namespace game {
 
 void AIConfig::DescribeFields(engine::Fields<AIConfig>& f) {

@@ -30,19 +30,11 @@ bool SameVector(glm::vec2 a, glm::vec2 b) {
   return glm::dot(difference, difference) < 1e-10f;
 }
 
-engine::LayerMask Combined(engine::LayerMask a, engine::LayerMask b) { return {a.value | b.value}; }
+engine::LayerMask BulletCollidedMask() { return B::Mask(&LayersSettings::BulletCollidedMask); }
 
 // What the path may not walk into or off: the ground and every other
 // bullet-stopping object.
-engine::LayerMask PathMask() {
-  const LayersSettings* layers = B::Layers();
-  return layers ? Combined(layers->GroundMask(), layers->BulletCollidedMask()) : engine::LayerMask{};
-}
-
-engine::LayerMask BulletCollidedMask() {
-  const LayersSettings* layers = B::Layers();
-  return layers ? layers->BulletCollidedMask() : engine::LayerMask{};
-}
+engine::LayerMask PathMask() { return B::Mask(&LayersSettings::GroundMask) | BulletCollidedMask(); }
 
 const engine::PhysicsWorld& Physics() { return engine::Runtime::Current().GetPhysics(); }
 
@@ -208,7 +200,7 @@ void AIController::OnDisable() {
 
 engine::Routine AIController::CustomUpdate() {
   const Character* character = controlledCharacter_.Get();
-  const engine::LayerMask sightMask = Combined(BulletCollidedMask(), character ? character->EnemyMask() : engine::LayerMask{});
+  const engine::LayerMask sightMask = BulletCollidedMask() | (character ? character->EnemyMask() : engine::LayerMask{});
   EndCheck();
   co_await engine::NextFrame{};
   while (true) {

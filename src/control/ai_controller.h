@@ -38,6 +38,9 @@ class AIController : public InputBaseClass {
   glm::vec2 MoveAxis() const override { return moveAxis_; }
   glm::vec2 AimPos() const override { return aimPos_; }
   bool AimsThroughPoint() const override { return false; }
+  bool IsComputer() const override { return true; }
+  // Turns to whoever it fights.
+  void OnControlledCharacterHit() override { SetAlarmed(); }
   bool Jump() const override { return jump_; }
   // One frame after each sighting.
   bool Shot() const override { return shot_; }

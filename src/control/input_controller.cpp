@@ -59,6 +59,13 @@ bool InputController::PadInUseLost() const {
   return inputType_ == InputType::GamePad && engine::Runtime::Current().GetInput().PadInUseLost();
 }
 
+// A dead character's weapon no longer settles, so its reticle stays as it was.
+void InputController::ShowScatter(game::Aim& reticle) const {
+  const Character* character = selectedCharacter_.Get();
+  if (!character || character->IsDead()) return;
+  if (const WeaponEntity* weapon = character->SelectedWeapon()) reticle.SetScatter(weapon->CurrentScatter());
+}
+
 void InputController::OnUpdate() {
   InputBaseClass* current = currentController_.Get();
   if (current) current->UpdateInput();
@@ -66,6 +73,7 @@ void InputController::OnUpdate() {
     const glm::vec2 aimPos = current->AimPos();
     engine::Transform& place = reticle->GetTransform();
     place.SetPosition({aimPos.x, aimPos.y, place.Position().z});
+    ShowScatter(*reticle);
   }
 
   // Each test sees the switch the one before it made.

@@ -3,7 +3,7 @@
 #include "characters/input_base_class.h"
 #include "core/input_type.h"
 #include "core/singleton.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/input/key_code.h"
 #include "platform/object.h"
 
@@ -14,8 +14,8 @@ class Character;
 
 // The one way a human steers the player's character: it keeps exactly one of
 // the three providers active, hands it to the character, moves the reticle to
-// its aim point and switches device when the player touches the screen or
-// presses a selection key. The type in use is kept in the profile, so the next
+// its aim point (widened by the weapon's scatter) and switches device when the
+// player touches the screen or presses a selection key. The type in use is kept in the profile, so the next
 // start begins with the device used last.
 //   {"type": "InputController", "KeyBoardAndMouseInput": "#keyboard", "aim": "#reticle"}
 class InputController : public Singleton<InputController> {
@@ -55,6 +55,8 @@ class InputController : public Singleton<InputController> {
  private:
   InputBaseClass* ProviderOf(InputType type) const;
   bool WentDown(int keyCode) const;
+  // The reticle's bars widen with the selected weapon's scatter.
+  void ShowScatter(game::Aim& reticle) const;
 
   engine::Ref<game::Aim> aim;
   float distanceToAim = 3.0f;

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/ui/selectable.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/asset.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace game::GameBalance {
 

@@ -13,6 +13,9 @@ class B {
   static const GameBalance::SoundSettings* Sound();
   static const GameBalance::ResourceSettings* Resource();
   static const LayersSettings* Layers();
+  // One of the layers settings' masks, `B::Mask(&LayersSettings::GroundMask)`;
+  // empty without layers settings.
+  static engine::LayerMask Mask(engine::LayerMask (LayersSettings::*mask)() const);
   static const GameBalance::MathSettings* Math();
   static const GameBalance::AdvertSettings* Advert();
 };

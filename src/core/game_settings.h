@@ -6,11 +6,13 @@
 #include "core/math_settings.h"
 #include "core/resource_settings.h"
 #include "core/sound_settings.h"
-#include "flow/level_settings.h"
 #include "platform/asset.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace game::GameBalance {
+
+// The level list belongs to the flow layer above this one.
+class LevelSettings;
 
 // The root of the settings designers tune, loaded by the name "GameSettings".
 class GameSettings : public engine::Asset {
@@ -23,6 +25,7 @@ class GameSettings : public engine::Asset {
   const AdvertSettings* Advert() const { return advert; }
   InputType DefaultInputType() const { return defaultInputType; }
 
+  // Defined beside LevelSettings, the one place that knows the level list.
   static void DescribeFields(engine::Fields<GameSettings>& f);
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/asset.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 
 namespace game {

@@ -15,16 +15,6 @@ void LayersSettings::DescribeFields(engine::Fields<LayersSettings>& f) {
 }
 
 namespace GameBalance {
-void GameSettings::DescribeFields(engine::Fields<GameSettings>& f) {
-  f.Add("levels", &GameSettings::levels)
-      .Add("sound", &GameSettings::sound)
-      .Add("resource", &GameSettings::resource)
-      .Add("layers", &GameSettings::layers)
-      .Add("math", &GameSettings::math)
-      .Add("advert", &GameSettings::advert)
-      .Add("defaultInputType", &GameSettings::defaultInputType);
-}
-
 void AdvertSettings::DescribeFields(engine::Fields<AdvertSettings>& f) {
   f.Add("interstitialUnitId", &AdvertSettings::interstitialUnitId).Add("testDevices", &AdvertSettings::testDevices);
 }
@@ -77,6 +67,11 @@ const GameBalance::SoundSettings* B::Sound() {
 const LayersSettings* B::Layers() {
   const auto* settings = GameSettings();
   return settings ? settings->Layers() : nullptr;
+}
+
+engine::LayerMask B::Mask(engine::LayerMask (LayersSettings::*mask)() const) {
+  const LayersSettings* layers = Layers();
+  return layers ? (layers->*mask)() : engine::LayerMask{};
 }
 
 const GameBalance::MathSettings* B::Math() {

@@ -1,8 +1,13 @@
 #include "core/singleton.h"
 
+#include "platform/runtime.h"
 #include "platform/type_registry.h"
 
 namespace game {
+
+void SingletonBase::ApplyDontDestroyOnLoad() {
+  if (dontDestroyOnLoad) engine::Runtime::Current().GetScenes().DontDestroyOnLoad(GetGameObject());
+}
 
 void SingletonBase::DescribeFields(engine::Fields<SingletonBase>& f) { f.Add("dontDestroyOnLoad", &SingletonBase::dontDestroyOnLoad); }
 

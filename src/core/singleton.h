@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/runtime.h"
+#include "platform/fields_fwd.h"
 #include "platform/world.h"
 
 namespace game {
@@ -16,6 +15,8 @@ class SingletonBase : public engine::Behaviour {
  protected:
   // Creation-time set-up of the registered instance, instead of a creation hook.
   virtual void AwakeSingleton() = 0;
+  // Into the scene that survives loads when `dontDestroyOnLoad` asks for it.
+  void ApplyDontDestroyOnLoad();
 };
 
 // One registered instance per T. A second T created while the first is alive
@@ -33,7 +34,7 @@ class Singleton : public SingletonBase {
       return;
     }
     instance_ = engine::Ref<T>(static_cast<T*>(this));
-    if (dontDestroyOnLoad) engine::Runtime::Current().GetScenes().DontDestroyOnLoad(GetGameObject());
+    ApplyDontDestroyOnLoad();
     AwakeSingleton();
   }
 

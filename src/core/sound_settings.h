@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "platform/asset.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace engine {
 class AudioClip;

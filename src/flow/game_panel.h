@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/singleton.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "core/singleton.h"
 #include "platform/event.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 

@@ -75,6 +75,17 @@ void LevelSettings::DescribeFields(engine::Fields<LevelSettings>& f) {
       .Add("levels", &LevelSettings::levels);
 }
 
+// The root settings live in core, which cannot see the level list they name.
+void GameSettings::DescribeFields(engine::Fields<GameSettings>& f) {
+  f.Add("levels", &GameSettings::levels)
+      .Add("sound", &GameSettings::sound)
+      .Add("resource", &GameSettings::resource)
+      .Add("layers", &GameSettings::layers)
+      .Add("math", &GameSettings::math)
+      .Add("advert", &GameSettings::advert)
+      .Add("defaultInputType", &GameSettings::defaultInputType);
+}
+
 namespace {
 using Condition = LevelPreset::UnlockCondition;
 [[maybe_unused]] const bool registered =

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/asset.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/render/sprite.h"
 #include "platform/template.h"
 

@@ -1,6 +1,7 @@
 #include "flow/load_main_scene_in_debug.h"
 
 #include "core/b.h"
+#include "flow/level_settings.h"
 #include "flow/loading_screen.h"
 #include "platform/log.h"
 #include "platform/runtime.h"

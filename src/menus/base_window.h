@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 
 namespace engine {

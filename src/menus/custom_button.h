@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "platform/event.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/ui/controls.h"
 
 namespace engine {

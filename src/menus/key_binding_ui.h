@@ -2,7 +2,7 @@
 
 #include "core/input_type.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/routine.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "flow/level_settings.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 
 namespace engine {

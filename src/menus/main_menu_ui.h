@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 
 namespace engine {

@@ -1,7 +1,5 @@
 #include "platform/transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -50,14 +48,25 @@ void Transform::MarkWorldStale() {
 }
 
 void Transform::ComposeWorld() const {
-  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+  // Composed as affine placements: the rotation's axes times the scale, and a
+  // parent's 3x3 part and point applied to those, rather than products of 4x4
+  // matrices whose last rows are known to be (0, 0, 0, 1).
+  const glm::mat3 axes = glm::mat3_cast(localRotation_);
+  glm::mat3 linear(axes[0] * localScale_.x, axes[1] * localScale_.y, axes[2] * localScale_.z);
+  glm::vec3 translation = localPosition_;
   if (const Transform* parent = Parent()) {
     const WorldPlacement& above = parent->World();
-    world_ = {above.matrix * local, above.rotation * localRotation_, above.lossyScale * localScale_};
+    const glm::mat3 aboveLinear(above.matrix);
+    translation = aboveLinear * translation + glm::vec3(above.matrix[3]);
+    linear = aboveLinear * linear;
+    world_.rotation = above.rotation * localRotation_;
+    world_.lossyScale = above.lossyScale * localScale_;
   } else {
-    world_ = {local, localRotation_, localScale_};
+    world_.rotation = localRotation_;
+    world_.lossyScale = localScale_;
   }
+  world_.matrix = glm::mat4(glm::vec4(linear[0], 0.0f), glm::vec4(linear[1], 0.0f), glm::vec4(linear[2], 0.0f),
+                            glm::vec4(translation, 1.0f));
   worldStale_ = false;
 }
 

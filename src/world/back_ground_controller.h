@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/color.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "world/projectile.h"
 #include "world/spark_type.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "audio/sound_controller.h"
-#include "characters/battle_entity.h"
 #include "platform/animation/animator.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -34,14 +33,6 @@ void DamagedProps::CheckDamageView() {
   }
 }
 
-void DamagedProps::OnStart() { AddInDamageableObjects(); }
-
-glm::vec2 DamagedProps::Position() const { return glm::vec2(GetTransform().Position()); }
-
-void DamagedProps::AddInDamageableObjects() {
-  if (BattleEntity* battle = BattleEntity::Instance()) battle->DamageableObjects().emplace_back(this, this);
-}
-
 void DamagedProps::SetDamage(float damage) {
   if (health_ <= 0.0f) return;
   health_ -= damage;
@@ -61,7 +52,7 @@ void DamagedProps::ShowDamageSprite() {
 void DamagedProps::Empty() {
   const engine::Renderer* look = renderer_.Get();
   if (!PlayIfIsVisible || (look && look->IsVisible())) SoundController::PlaySound(&DestroySound);
-  if (BattleEntity* battle = BattleEntity::Instance()) std::erase(battle->DamageableObjects(), this);
+  LeaveDamageableObjects();
   if (destroyIfHealthEmpty) {
     engine::Destroy(GetGameObject(), DestroyDellay);
   } else if (destroyOnlyBoxCollider) {

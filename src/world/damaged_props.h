@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "audio/audio_clip_preset.h"
-#include "characters/i_damageable.h"
+#include "characters/damageable_behaviour.h"
+#include "core/audio_clip_preset.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ namespace game {
 //   {"type": "DamagedProps", "HealthOnSatrt": 100, "destroyIfHealthEmpty": true, "DestroyDellay": 0.1,
 //    "DamageView": "Sprite", "DamageSpriteView": "#crate:SpriteRenderer", "HealthSteps": [75, 50, 25],
 //    "Sprites": ["sprites/crate_damaged1.png", ...], "DestroySound": {...}}
-class DamagedProps : public engine::Behaviour, public IDamageable {
+class DamagedProps : public DamageableBehaviour {
  public:
   enum class DamageViewType : std::int32_t { None = 0, Animation = 1, Sprite = 2 };
 
@@ -51,11 +51,7 @@ class DamagedProps : public engine::Behaviour, public IDamageable {
   bool DamageViewIsSprite() const { return DamageView == DamageViewType::Sprite; }
 
   engine::Renderer* GetRenderer() const override { return renderer_.Get(); }
-  engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }
-  glm::vec2 Position() const override;
-  float Health() const override { return health_; }
   void SetHealth(float health) { health_ = health; }
-  void AddInDamageableObjects() override;
   // Nothing once emptied.
   void SetDamage(float damage) override;
 
@@ -63,7 +59,6 @@ class DamagedProps : public engine::Behaviour, public IDamageable {
 
  protected:
   void OnCreate() override;
-  void OnStart() override;
 
  private:
   // Mis-configured views are reported and the prop removes itself.
@@ -74,7 +69,6 @@ class DamagedProps : public engine::Behaviour, public IDamageable {
   bool destroyIfHealthEmpty = false;
   bool destroyOnlyBoxCollider = false;
   engine::Ref<engine::Renderer> renderer_;
-  float health_ = 0.0f;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "audio/audio_clip_preset.h"
+#include <glm/glm.hpp>
+
+#include "core/audio_clip_preset.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "world/projectile.h"
 

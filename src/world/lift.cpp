@@ -72,7 +72,7 @@ bool Lift::BodyInTheWay() const {
   const engine::BoxCollider2D* box = GetGameObject().GetComponent<engine::BoxCollider2D>();
   const LayersSettings* layers = B::Layers();
   if (!box || !layers || direction_.y > 0.0f || direction_ == glm::vec2(0.0f)) return false;
-  const engine::LayerMask mask{layers->AlliesMask().value | layers->EnemyMask().value | layers->DynamicPropLayer().value};
+  const engine::LayerMask mask = layers->AlliesMask() | layers->EnemyMask() | layers->DynamicPropLayer();
   const glm::vec2 half = glm::abs(box->Size() * glm::vec2(GetTransform().LossyScale())) * 0.5f;
   const glm::vec2 across(-direction_.y, direction_.x);
   const float ahead = glm::dot(glm::abs(direction_), half);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "audio/sound_controller.h"
-#include "characters/battle_entity.h"
 #include "core/extensions.h"
 #include "platform/game_object.h"
 #include "platform/render/renderer.h"
@@ -15,14 +14,6 @@
 namespace game {
 
 void Mine::OnCreate() { health_ = StartHealth; }
-
-void Mine::OnStart() { AddInDamageableObjects(); }
-
-glm::vec2 Mine::Position() const { return glm::vec2(GetTransform().Position()); }
-
-void Mine::AddInDamageableObjects() {
-  if (BattleEntity* battle = BattleEntity::Instance()) battle->DamageableObjects().emplace_back(this, this);
-}
 
 void Mine::SetDamage(float damage) {
   if (health_ <= 0.0f) return;
@@ -42,7 +33,7 @@ void Mine::StartCountdown() {
 }
 
 engine::Routine Mine::Countdown() {
-  if (BattleEntity* battle = BattleEntity::Instance()) std::erase(battle->DamageableObjects(), this);
+  LeaveDamageableObjects();
   co_await engine::WaitSeconds{DellayDitonate};
   // Countdowns started in the same frame (a body with two colliders steps on
   // at once) end in the same frame, before the destruction takes effect.

@@ -2,10 +2,10 @@
 
 #include <glm/glm.hpp>
 
-#include "audio/audio_clip_preset.h"
-#include "characters/i_damageable.h"
+#include "characters/damageable_behaviour.h"
+#include "core/audio_clip_preset.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -26,7 +26,7 @@ namespace game {
 //   {"type": "Mine", "DitonateMask": ["Player", "Enemy"], "DamageMask": ["Player", "Enemy", "DynamicProps"],
 //    "DellayDitonate": 0.5, "StartHealth": 1, "Radius": 1.5, "PowerExplosion": 5, "DamageExplosion": 50,
 //    "MainRenderer": "#mine:SpriteRenderer"}
-class Mine : public engine::Behaviour, public IDamageable, public ISwitch {
+class Mine : public DamageableBehaviour, public ISwitch {
  public:
   engine::LayerMask DitonateMask;
   engine::LayerMask DamageMask;
@@ -40,11 +40,7 @@ class Mine : public engine::Behaviour, public IDamageable, public ISwitch {
   AudioClipPreset BeepSound;
 
   engine::Renderer* GetRenderer() const override { return MainRenderer.Get(); }
-  engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }
-  glm::vec2 Position() const override;
-  float Health() const override { return health_; }
   void SetHealth(float health) { health_ = health; }
-  void AddInDamageableObjects() override;
   void SetDamage(float damage) override;
   // Entering and leaving the area both set it off; `value` is not looked at.
   void OnSwitch(engine::GameObject& go, bool value = true) override;
@@ -53,13 +49,11 @@ class Mine : public engine::Behaviour, public IDamageable, public ISwitch {
 
  protected:
   void OnCreate() override;
-  void OnStart() override;
 
  private:
   void StartCountdown();
   engine::Routine Countdown();
 
-  float health_ = 0.0f;
   bool beeped_ = false;
   bool exploded_ = false;
 };

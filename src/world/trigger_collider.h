@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "world/i_switch.h"
 

@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 #include "core/singleton.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"

@@ -6,7 +6,7 @@
 
 #include "core/singleton.h"
 #include "platform/color.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/layer_mask.h"
 #include "platform/object.h"
 #include "world/bullet.h"

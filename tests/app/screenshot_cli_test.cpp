@@ -52,10 +52,11 @@ constexpr int kButtonX = 520, kButtonY = 400;
 constexpr int kLabelLeft = 590, kLabelRight = 690, kLabelBottom = 380, kLabelTop = 420;
 
 int CountBrightPixels(const SDL_Surface& picture, int left, int right, int bottom, int top) {
+  const test::RgbaPixels pixels(picture);
   int bright = 0;
   for (int y = bottom; y < top; y += 2)
     for (int x = left; x < right; x += 2) {
-      const glm::ivec4 p = test::PixelAt(picture, x, y);
+      const glm::ivec4 p = pixels.At(x, y);
       bright += p.x > 220 && p.y > 220 && p.z > 220;
     }
   return bright;
@@ -87,10 +88,11 @@ TEST_F(ScreenshotCommandLineTest, AMenuDrawsLegibleTextAndAScriptedClickChangesT
 
 // Crate wood: warm and bright, unlike the night sky behind it.
 int CountCratePixels(const SDL_Surface& picture, int left, int right, int bottom, int top) {
+  const test::RgbaPixels pixels(picture);
   int wood = 0;
   for (int y = bottom; y < top; y += 2)
     for (int x = left; x < right; x += 2) {
-      const glm::ivec4 p = test::PixelAt(picture, x, y);
+      const glm::ivec4 p = pixels.At(x, y);
       wood += p.x > 140 && p.y > 90 && p.z < 110;
     }
   return wood;

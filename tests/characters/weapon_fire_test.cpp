@@ -228,6 +228,17 @@ TEST_F(WeaponFireTest, AMagazineOfSizeZeroReadsInfiniteButCannotFire) {
   EXPECT_FALSE(pistol.IsReloading());
 }
 
+// A loot may hand such a weapon a stored count; its shots still read infinite
+// on the HUD, as every other refresh of it does.
+TEST_F(WeaponFireTest, AMagazineOfSizeZeroFedByALootStaysInfiniteOnTheHudAfterAShot) {
+  game::Character& hero = ArmedHero(Weapon("Pistol", {{"cartridgesInMagazine", 0}}));
+  WeaponEntity& pistol = *hero.SelectedWeapon();
+  pistol.SetCartridgesInMagazine(3);
+  Fire();
+  ASSERT_EQ(Plays("shot_pistol"), 1);
+  EXPECT_EQ(Hud().CartridgesInMagazine->text, Hud().InfinityChar);
+}
+
 TEST_F(WeaponFireTest, AShotWithoutDirectionOrByTheDeadIsDroppedSilently) {
   game::Character& hero = ArmedHero(Weapon("Pistol"));
   hero.SelectedWeapon()->Shot({0.0f, 0.0f});

@@ -71,11 +71,14 @@ int ArrowPixels(const std::filesystem::path& shot) {
   SDL_Surface* picture = IMG_Load(shot.string().c_str());
   if (!picture) return -1;
   int bright = 0;
-  for (int y = 105; y < 150; ++y)
-    for (int x = 95; x < 160; ++x) {
-      const glm::ivec4 p = test::PixelAt(*picture, x, y);
-      bright += p.x > 180 && p.y > 180 && p.z > 180;
-    }
+  {
+    const test::RgbaPixels pixels(*picture);
+    for (int y = 105; y < 150; ++y)
+      for (int x = 95; x < 160; ++x) {
+        const glm::ivec4 p = pixels.At(x, y);
+        bright += p.x > 180 && p.y > 180 && p.z > 180;
+      }
+  }
   SDL_FreeSurface(picture);
   return bright;
 }

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/game_object.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/object.h"
 #include "platform/physics/affine_2d.h"
 #include "platform/physics/collider_shape.h"

@@ -1,6 +1,7 @@
 #include "platform/render/draw_context.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
@@ -21,6 +22,7 @@ DrawContext::DrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
 DrawContext::~DrawContext() {
   for (auto* cache : {&textures_, &silhouettes_})
     for (auto& [sprite, texture] : *cache) SDL_DestroyTexture(texture);
+  for (auto& [band, texture] : bands_) SDL_DestroyTexture(texture);
 }
 
 void DrawContext::BeginCamera(const Camera& camera) {
@@ -55,14 +57,22 @@ void DrawContext::BeginScreen() {
   pixelsPerUnit_ = 1.0f;
 }
 
-int DrawContext::AddVertex(glm::vec2 world, const Color& color, glm::vec2 uv) {
+glm::vec2 DrawContext::ToScreen(glm::vec2 world) const {
   // Logical pixels, y down as SDL counts them.
   const glm::vec2 pixels = (world - viewCentre_) * pixelsPerUnit_ + glm::vec2(kLogicalScreenSize) * 0.5f;
+  return {pixels.x, static_cast<float>(kLogicalScreenSize.y) - pixels.y};
+}
+
+int DrawContext::AddScreenVertex(glm::vec2 screen, const Color& color, glm::vec2 uv) {
   // SDL refuses a whole batch if one uv strays outside 0..1, as sums of tile
   // sizes do by a rounding error.
   const glm::vec2 texel = glm::clamp(uv, glm::vec2(0.0f), glm::vec2(1.0f));
-  vertices_.push_back(SDL_Vertex{{pixels.x, static_cast<float>(kLogicalScreenSize.y) - pixels.y}, ToSdl(color), {texel.x, 1.0f - texel.y}});
+  vertices_.push_back(SDL_Vertex{{screen.x, screen.y}, ToSdl(color), {texel.x, 1.0f - texel.y}});
   return static_cast<int>(vertices_.size()) - 1;
+}
+
+int DrawContext::AddVertex(glm::vec2 world, const Color& color, glm::vec2 uv) {
+  return AddScreenVertex(ToScreen(world), color, uv);
 }
 
 void DrawContext::AddTriangle(int a, int b, int c) {
@@ -72,12 +82,39 @@ void DrawContext::AddTriangle(int a, int b, int c) {
 }
 
 void DrawContext::AddQuad(const glm::vec2 (&corners)[4], const Color& color, glm::vec2 uvMin, glm::vec2 uvMax) {
-  const int first = AddVertex(corners[0], color, uvMin);
-  AddVertex(corners[1], color, {uvMax.x, uvMin.y});
-  AddVertex(corners[2], color, uvMax);
-  AddVertex(corners[3], color, {uvMin.x, uvMax.y});
-  AddTriangle(first, first + 1, first + 2);
-  AddTriangle(first, first + 2, first + 3);
+  glm::vec2 screen[4];
+  glm::vec2 low(std::numeric_limits<float>::max());
+  glm::vec2 high(std::numeric_limits<float>::lowest());
+  for (int i = 0; i < 4; ++i) {
+    screen[i] = ToScreen(corners[i]);
+    low = glm::min(low, screen[i]);
+    high = glm::max(high, screen[i]);
+  }
+  // Most tiles of a long stretch of ground lie beyond the screen's edges.
+  if (high.x < 0.0f || high.y < 0.0f || low.x > static_cast<float>(kLogicalScreenSize.x) ||
+      low.y > static_cast<float>(kLogicalScreenSize.y))
+    return;
+  // An upright quad is drawn as a rectangle of whole pixels, its edges cut
+  // off: at whole pixels, neighbouring tiles meet without a seam.
+  bool upright = true;
+  for (const glm::vec2& corner : screen)
+    upright = upright && (corner.x == low.x || corner.x == high.x) && (corner.y == low.y || corner.y == high.y);
+  if (upright) {
+    for (glm::vec2& corner : screen) corner = glm::round(corner);
+    low = glm::round(low);
+  }
+  const int first = AddScreenVertex(screen[0], color, uvMin);
+  AddScreenVertex(screen[1], color, {uvMax.x, uvMin.y});
+  AddScreenVertex(screen[2], color, uvMax);
+  AddScreenVertex(screen[3], color, {uvMin.x, uvMax.y});
+  // SDL's software renderer draws an upright quad as a scaled copy of the
+  // rectangle between the two corners the triangles share, and distorts the
+  // picture when that diagonal runs up the screen: it starts at the top left.
+  int topLeft = 0;
+  for (int i = 0; i < 4; ++i)
+    if (screen[i] == low) topLeft = i;
+  AddTriangle(first + topLeft, first + (topLeft + 1) % 4, first + (topLeft + 2) % 4);
+  AddTriangle(first + topLeft, first + (topLeft + 2) % 4, first + (topLeft + 3) % 4);
 }
 
 void DrawContext::AddStrip(const std::vector<glm::vec2>& points, float startWidth, float endWidth, const Color& startColor,
@@ -113,26 +150,37 @@ void DrawContext::Flush(const Sprite* sprite, float flash) {
     FlushTexture(sprite ? TextureOf(*sprite) : nullptr);
     return;
   }
-  SDL_RenderGeometry(renderer_, TextureOf(*sprite), vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+  DrawGathered(TextureOf(*sprite), SDL_BLENDMODE_BLEND);
   const float share = std::min(flash, 1.0f);
   for (SDL_Vertex& vertex : vertices_)
     vertex.color = {255, 255, 255, static_cast<Uint8>(static_cast<float>(vertex.color.a) * share + 0.5f)};
   FlushTexture(SilhouetteOf(*sprite));
 }
 
-void DrawContext::FlushTexture(SDL_Texture* texture) {
-  if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-  }
+void DrawContext::FlushOpaque(const Sprite& sprite) { Submit(TextureOf(sprite), SDL_BLENDMODE_NONE); }
+
+void DrawContext::FlushRows(const Sprite& sprite, int firstRow, int endRow, bool opaque) {
+  Submit(RowsOf(sprite, firstRow, endRow), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void DrawContext::FlushTexture(SDL_Texture* texture) { Submit(texture, SDL_BLENDMODE_BLEND); }
+
+void DrawContext::Submit(SDL_Texture* texture, SDL_BlendMode blending) {
+  DrawGathered(texture, blending);
   vertices_.clear();
   indices_.clear();
 }
 
+void DrawContext::DrawGathered(SDL_Texture* texture, SDL_BlendMode blending) {
+  if (indices_.empty()) return;
+  if (texture) SDL_SetTextureBlendMode(texture, blending);
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
 SDL_Texture* DrawContext::TextureOf(const Sprite& sprite) {
   if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
-  SDL_Texture* texture = MakeTexture(sprite, sprite.Pixels());
+  SDL_Texture* texture = MakeTexture(sprite.Width(), sprite.Height(), sprite.Pixels().data());
   // A texture that cannot be made is remembered as absent: the sprite draws in
   // plain colour rather than retrying every frame.
   textures_.emplace(&sprite, texture);
@@ -143,18 +191,24 @@ SDL_Texture* DrawContext::SilhouetteOf(const Sprite& sprite) {
   if (auto it = silhouettes_.find(&sprite); it != silhouettes_.end()) return it->second;
   std::vector<std::uint8_t> white = sprite.Pixels();
   for (std::size_t i = 0; i + 3 < white.size(); i += 4) std::fill_n(white.begin() + static_cast<std::ptrdiff_t>(i), 3, 255);
-  SDL_Texture* texture = MakeTexture(sprite, white);
+  SDL_Texture* texture = MakeTexture(sprite.Width(), sprite.Height(), white.data());
   silhouettes_.emplace(&sprite, texture);
   return texture;
 }
 
-SDL_Texture* DrawContext::MakeTexture(const Sprite& sprite, const std::vector<std::uint8_t>& pixels) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.Width(), sprite.Height());
-  if (texture) {
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), sprite.Width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  }
+SDL_Texture* DrawContext::RowsOf(const Sprite& sprite, int firstRow, int endRow) {
+  if (firstRow == 0 && endRow == sprite.Height()) return TextureOf(sprite);
+  const RowBand band{&sprite, firstRow, endRow};
+  if (auto it = bands_.find(band); it != bands_.end()) return it->second;
+  const auto rowBytes = static_cast<std::size_t>(sprite.Width()) * 4;
+  SDL_Texture* texture = MakeTexture(sprite.Width(), endRow - firstRow, sprite.Pixels().data() + rowBytes * static_cast<std::size_t>(firstRow));
+  bands_.emplace(band, texture);
+  return texture;
+}
+
+SDL_Texture* DrawContext::MakeTexture(int width, int height, const std::uint8_t* pixels) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture) SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
   return texture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,7 @@ class DrawContext {
   int AddVertex(glm::vec2 world, const Color& color, glm::vec2 uv = {});
   void AddTriangle(int a, int b, int c);
   // Corners counter-clockwise from the bottom left; uv spans the same corners.
+  // A quad wholly off the screen is left out.
   void AddQuad(const glm::vec2 (&corners)[4], const Color& color, glm::vec2 uvMin = {0, 0}, glm::vec2 uvMax = {1, 1});
   // A band along `points` (world units), its width and colour going from the
   // start values at the first point to the end values at the last, by length.
@@ -47,19 +49,41 @@ class DrawContext {
   // for a `flash` above 0, the picture's white silhouette over it at that
   // share of opacity (a hit).
   void Flush(const Sprite* sprite, float flash = 0.0f);
+  // The same without blending, for parts of `sprite` that are wholly opaque
+  // and drawn at full opacity: SDL's software renderer copies those several
+  // times faster than it blends them.
+  void FlushOpaque(const Sprite& sprite);
+  // The same with a picture of the rows [firstRow, endRow) of `sprite` (top
+  // first), which the uvs then span; blended unless `opaque`. The band is made
+  // into a texture of its own once: SDL's software renderer draws sub-rectangles
+  // of a scaled texture wrongly.
+  void FlushRows(const Sprite& sprite, int firstRow, int endRow, bool opaque);
   // The same with a texture of this renderer's own (text).
   void FlushTexture(SDL_Texture* texture);
 
  private:
+  glm::vec2 ToScreen(glm::vec2 world) const;
+  int AddScreenVertex(glm::vec2 screen, const Color& color, glm::vec2 uv);
+  // Draws what was gathered and empties the buffers.
+  void Submit(SDL_Texture* texture, SDL_BlendMode blending);
+  void DrawGathered(SDL_Texture* texture, SDL_BlendMode blending);
   SDL_Texture* TextureOf(const Sprite& sprite);
   SDL_Texture* SilhouetteOf(const Sprite& sprite);
-  SDL_Texture* MakeTexture(const Sprite& sprite, const std::vector<std::uint8_t>& pixels);
+  SDL_Texture* RowsOf(const Sprite& sprite, int firstRow, int endRow);
+  SDL_Texture* MakeTexture(int width, int height, const std::uint8_t* pixels);
 
   SDL_Renderer* renderer_;
   glm::vec2 viewCentre_{0.0f};
   float pixelsPerUnit_ = 1.0f;
   std::unordered_map<const Sprite*, SDL_Texture*> textures_;
   std::unordered_map<const Sprite*, SDL_Texture*> silhouettes_;
+  struct RowBand {
+    const Sprite* sprite;
+    int firstRow;
+    int endRow;
+    auto operator<=>(const RowBand&) const = default;
+  };
+  std::map<RowBand, SDL_Texture*> bands_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<glm::vec2> scratchPoints_;

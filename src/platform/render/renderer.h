@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/render/bounds2d.h"
 
 namespace engine {

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kPlaceholderSize = 32;
 constexpr int kPlaceholderCheck = 8;
+// Beyond what graphics cards take as one texture: a damaged or hostile header.
+constexpr int kLargestSide = 16384;
 
 struct BadDescription {
   std::string message;
@@ -135,6 +137,47 @@ void Describe(Sprite& sprite, const std::filesystem::path& file, const std::stri
   }
 }
 
+// Magenta and black checks, easy to spot.
+std::vector<std::uint8_t> Checks(int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool magenta = ((x / kPlaceholderCheck) + (y / kPlaceholderCheck)) % 2 == 0;
+      std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+      p[0] = magenta ? 255 : 0;
+      p[1] = 0;
+      p[2] = magenta ? 255 : 0;
+      p[3] = 255;
+    }
+  return pixels;
+}
+
+// Width and height as the IHDR chunk gives them, which follows the signature
+// in a file that passed the structure check.
+glm::ivec2 HeaderSize(const std::vector<std::uint8_t>& bytes) {
+  const auto field = [&](std::size_t at) {
+    return static_cast<int>((std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                            (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]});
+  };
+  return {field(16), field(20)};
+}
+
+// RGBA rows, top first; empty (with the decoder's reason) when it fails.
+std::vector<std::uint8_t> Decode(const std::vector<std::uint8_t>& bytes) {
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (!rgba) return {};
+  const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+  std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&pixels[rowBytes * static_cast<std::size_t>(y)], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return pixels;
+}
+
 [[maybe_unused]] const bool registered = Resources::RegisterFileReader(
     ".png", [](Resources& resources, const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Asset> {
       return Sprite::Read(file, path, &resources);
@@ -145,18 +188,37 @@ void Describe(Sprite& sprite, const std::filesystem::path& file, const std::stri
 Sprite::Sprite(int width, int height, std::vector<std::uint8_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {}
 
+const std::vector<std::uint8_t>& Sprite::Pixels() const {
+  if (encoded_.empty()) return pixels_;
+  pixels_ = Decode(encoded_);
+  const std::size_t expected = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+  if (pixels_.size() != expected) {
+    Log::Error(fmt::format("{}: not a readable PNG ({}), drawing a placeholder", path_, SDL_GetError()));
+    pixels_ = Checks(width_, height_);
+  }
+  encoded_ = {};
+  return pixels_;
+}
+
+const Sprite::AlphaRows& Sprite::Rows() const {
+  if (rows_) return *rows_;
+  const std::vector<std::uint8_t>& pixels = Pixels();
+  const auto rowBytes = static_cast<std::size_t>(width_) * 4;
+  const auto rowAlphas = [&](int row, auto test) {
+    for (std::size_t i = rowBytes * static_cast<std::size_t>(row) + 3; i < rowBytes * static_cast<std::size_t>(row + 1); i += 4)
+      if (!test(pixels[i])) return false;
+    return true;
+  };
+  AlphaRows rows{0, height_};
+  while (rows.firstVisible < height_ && rowAlphas(rows.firstVisible, [](std::uint8_t a) { return a == 0; })) ++rows.firstVisible;
+  while (rows.opaqueFrom > rows.firstVisible && rowAlphas(rows.opaqueFrom - 1, [](std::uint8_t a) { return a == 255; }))
+    --rows.opaqueFrom;
+  rows_ = rows;
+  return *rows_;
+}
+
 std::unique_ptr<Sprite> Sprite::Placeholder() {
-  std::vector<std::uint8_t> pixels(kPlaceholderSize * kPlaceholderSize * 4);
-  for (int y = 0; y < kPlaceholderSize; ++y)
-    for (int x = 0; x < kPlaceholderSize; ++x) {
-      const bool magenta = ((x / kPlaceholderCheck) + (y / kPlaceholderCheck)) % 2 == 0;
-      std::uint8_t* p = &pixels[static_cast<std::size_t>((y * kPlaceholderSize + x) * 4)];
-      p[0] = magenta ? 255 : 0;
-      p[1] = 0;
-      p[2] = magenta ? 255 : 0;
-      p[3] = 255;
-    }
-  auto sprite = std::make_unique<Sprite>(kPlaceholderSize, kPlaceholderSize, std::move(pixels));
+  auto sprite = std::make_unique<Sprite>(kPlaceholderSize, kPlaceholderSize, Checks(kPlaceholderSize, kPlaceholderSize));
   sprite->placeholder_ = true;
   // Half a unit wide: big enough to notice, small enough not to hide the scene.
   sprite->pixelsPerUnit_ = kPlaceholderSize * 2.0f;
@@ -169,26 +231,19 @@ std::unique_ptr<Sprite> Sprite::Read(const std::filesystem::path& file, const st
     return Placeholder();
   }
   std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (std::string problem = PngStructureProblem(bytes); !problem.empty()) {
     Log::Error(fmt::format("{}: not a readable PNG ({}), drawing a placeholder", path, problem));
     return Placeholder();
   }
-  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::Error(fmt::format("{}: not a readable PNG ({}), drawing a placeholder", path, SDL_GetError()));
+  const glm::ivec2 size = HeaderSize(bytes);
+  if (size.x <= 0 || size.y <= 0 || size.x > kLargestSide || size.y > kLargestSide) {
+    Log::Error(fmt::format("{}: not a readable PNG ({} x {} pixels), drawing a placeholder", path, size.x, size.y));
     return Placeholder();
   }
-  const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-  std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&pixels[rowBytes * static_cast<std::size_t>(y)], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
-  SDL_UnlockSurface(rgba);
-  auto sprite = std::make_unique<Sprite>(rgba->w, rgba->h, std::move(pixels));
-  SDL_FreeSurface(rgba);
+  auto sprite = std::make_unique<Sprite>(size.x, size.y, std::vector<std::uint8_t>{});
+  sprite->encoded_ = std::move(bytes);
+  sprite->path_ = path;
   Describe(*sprite, file, path, resources);
   return sprite;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,24 @@ class Sprite final : public Asset {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  // A picture read from a file is decoded when first asked for, which only
+  // drawing does: a headless run that draws nothing never pays for it. A file
+  // that passed the checks on reading but still cannot be decoded is reported
+  // then, and draws as placeholder checks of its size.
+  const std::vector<std::uint8_t>& Pixels() const;
   bool IsPlaceholder() const { return placeholder_; }
+
+  // Where the picture's see-through part lies, in rows from the top: rows
+  // before `firstVisible` are wholly transparent, rows from `opaqueFrom` to the
+  // bottom wholly opaque. Drawing skips the first and need not blend the second,
+  // which is most of a backdrop's cost with SDL's software renderer.
+  struct AlphaRows {
+    int firstVisible = 0;
+    int opaqueFrom = 0;
+  };
+  // Worked out when first asked for, which only drawing does.
+  const AlphaRows& Rows() const;
+  bool IsOpaque() const { return Rows().opaqueFrom == 0; }
 
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   glm::vec2 Pivot() const { return pivot_; }
@@ -53,11 +70,15 @@ class Sprite final : public Asset {
  private:
   int width_;
   int height_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
   float pixelsPerUnit_ = kDefaultPixelsPerUnit;
   glm::vec2 pivot_{0.5f, 0.5f};
   glm::vec4 border_{0.0f};
   bool placeholder_ = false;
+  mutable std::optional<AlphaRows> rows_;
+  // The PNG file until it is decoded, and the name to report it by.
+  mutable std::vector<std::uint8_t> encoded_;
+  std::string path_;
 };
 
 }  // namespace engine

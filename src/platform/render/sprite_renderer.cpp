@@ -1,5 +1,6 @@
 #include "platform/render/sprite_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -69,8 +70,13 @@ void SpriteRenderer::Draw(DrawContext& context) const {
   if (!sprite_) return;
   const Bounds2D rect = LocalRect();
   const glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
+  const bool plain = color_.a >= 1.0f && !(flash_ > 0.0f);
   switch (drawMode_) {
     case SpriteDrawMode::Simple:
+      if (plain) {
+        DrawInAlphaBands(context, toWorld, rect);
+        return;
+      }
       AddPart(context, toWorld, rect.min, rect.max, {0.0f, 0.0f}, {1.0f, 1.0f});
       break;
     case SpriteDrawMode::Sliced:
@@ -80,7 +86,26 @@ void SpriteRenderer::Draw(DrawContext& context) const {
       DrawTiled(context, toWorld, rect);
       break;
   }
-  context.Flush(sprite_, flash_);
+  if (plain && sprite_->IsOpaque()) context.FlushOpaque(*sprite_);
+  else context.Flush(sprite_, flash_);
+}
+
+void SpriteRenderer::DrawInAlphaBands(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const {
+  const Sprite::AlphaRows& rows = sprite_->Rows();
+  const int height = sprite_->Height();
+  // Rows count from the top, local y from the bottom.
+  const auto y = [&](int row) { return rect.max.y - static_cast<float>(row) / static_cast<float>(height) * (rect.max.y - rect.min.y); };
+  if (rows.opaqueFrom < height) {
+    AddPart(context, toWorld, rect.min, {rect.max.x, y(rows.opaqueFrom)}, {0.0f, 0.0f}, {1.0f, 1.0f});
+    context.FlushRows(*sprite_, rows.opaqueFrom, height, true);
+  }
+  if (rows.firstVisible < rows.opaqueFrom) {
+    // One opaque row more, drawn twice to the same result, so that no gap
+    // opens where the two bands meet on screen.
+    const int end = std::min(rows.opaqueFrom + 1, height);
+    AddPart(context, toWorld, {rect.min.x, y(end)}, {rect.max.x, y(rows.firstVisible)}, {0.0f, 0.0f}, {1.0f, 1.0f});
+    context.FlushRows(*sprite_, rows.firstVisible, end, false);
+  }
 }
 
 void SpriteRenderer::DescribeFields(Fields<SpriteRenderer>& f) {

@@ -60,6 +60,9 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
   // The drawn rectangle around the pivot, before flips and the transform.
   Bounds2D LocalRect() const;
   Bounds2D ComputeWorldBounds() const;
+  // A Simple picture at full opacity: its transparent top left out, its opaque
+  // bottom drawn without blending, the rows between blended.
+  void DrawInAlphaBands(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void DrawSliced(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void DrawTiled(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax) const;

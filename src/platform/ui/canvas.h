@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace engine {
 

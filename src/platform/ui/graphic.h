@@ -3,7 +3,7 @@
 #include "platform/animation/animated_sprite.h"
 #include "platform/color.h"
 #include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {

@@ -27,15 +27,28 @@ inline void WriteSolidPng(const std::filesystem::path& file, int width, int heig
   SDL_FreeSurface(surface);
 }
 
-// RGBA of a pixel, counted from the bottom left like screen coordinates.
-inline glm::ivec4 PixelAt(const SDL_Surface& surface, int x, int y) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0);
-  const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h - 1 - y) * rgba->pitch;
-  const std::uint8_t* p = row + x * 4;
-  const glm::ivec4 pixel(p[0], p[1], p[2], p[3]);
-  SDL_FreeSurface(rgba);
-  return pixel;
-}
+// A picture converted to RGBA once, for reading many of its pixels.
+class RgbaPixels {
+ public:
+  explicit RgbaPixels(const SDL_Surface& surface)
+      : rgba_(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0)) {}
+  RgbaPixels(const RgbaPixels&) = delete;
+  RgbaPixels& operator=(const RgbaPixels&) = delete;
+  ~RgbaPixels() { SDL_FreeSurface(rgba_); }
+
+  // Counted from the bottom left like screen coordinates.
+  glm::ivec4 At(int x, int y) const {
+    const auto* row = static_cast<const std::uint8_t*>(rgba_->pixels) + (rgba_->h - 1 - y) * rgba_->pitch;
+    const std::uint8_t* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+ private:
+  SDL_Surface* rgba_;
+};
+
+// RGBA of one pixel; RgbaPixels reads many for one conversion.
+inline glm::ivec4 PixelAt(const SDL_Surface& surface, int x, int y) { return RgbaPixels(surface).At(x, y); }
 
 // Compares colour channels, ignoring alpha, within `tolerance` each.
 inline ::testing::AssertionResult ColorNear(glm::ivec4 actual, glm::ivec3 expected, int tolerance = 8) {

@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -189,3 +190,104 @@ TEST_F(SpriteFileTest, APlaceholderIsDrawnWhereAPictureIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// 10 x 10 pixels, top first: three transparent rows (red, to show if they
+// leak), three half-transparent red rows, four opaque rows, blue on the left
+// half and white on the right.
+std::unique_ptr<engine::Sprite> BandedPicture() {
+  std::vector<std::uint8_t> pixels;
+  for (int row = 0; row < 10; ++row)
+    for (int column = 0; column < 10; ++column) {
+      const bool opaque = row >= 6;
+      const bool left = column < 5;
+      const std::uint8_t alpha = row < 3 ? 0 : (opaque ? 255 : 128);
+      const std::uint8_t red = opaque ? (left ? 0 : 255) : 255;
+      pixels.insert(pixels.end(), {red, static_cast<std::uint8_t>(opaque && !left ? 255 : 0),
+                                   static_cast<std::uint8_t>(opaque ? 255 : 0), alpha});
+    }
+  auto sprite = std::make_unique<engine::Sprite>(10, 10, std::move(pixels));
+  sprite->SetPixelsPerUnit(2.0f);  // 5 units, 360 screen pixels: a row is 36 pixels
+  return sprite;
+}
+
+}  // namespace
+
+TEST_F(SpriteFileTest, APictureWithSeeThroughRowsDrawsAsAWholeWhereverItStands) {
+  const std::unique_ptr<engine::Sprite> picture = BandedPicture();
+  EXPECT_EQ(picture->Rows().firstVisible, 3);
+  EXPECT_EQ(picture->Rows().opaqueFrom, 6);
+  EXPECT_FALSE(picture->IsOpaque());
+
+  const glm::ivec3 green(0, 255, 0);
+  const glm::ivec3 halfRed(128, 127, 0);
+  const glm::ivec3 blue(0, 0, 255);
+  const glm::ivec3 white(255, 255, 255);
+  engine::GameObject::Create("Camera").AddComponent<engine::Camera>().backgroundColor = {0, 1, 0, 1};
+  auto& renderer = engine::GameObject::Create("Banded").AddComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(picture.get());
+  struct Case {
+    const char* what;
+    int centreX;  // screen pixels
+    bool flipY;
+  };
+  for (const Case& c : {Case{"in the middle", 640, false}, Case{"upside down", 640, true},
+                        Case{"half past the left edge", 100, false}, Case{"half past the right edge", 1200, false}}) {
+    SCOPED_TRACE(c.what);
+    renderer.SetFlipY(c.flipY);
+    renderer.GetTransform().SetPosition({static_cast<float>(c.centreX - 640) / 72.0f, 0.0f, 0.0f});
+    Step();
+    // Screen y from the bottom of the middle of a picture row (top first).
+    const auto rowY = [&](int row) { return c.flipY ? 180 + 36 * row + 18 : 540 - 36 * row - 18; };
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(1)), green)) << "a transparent row";
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(4)), halfRed)) << "a half-transparent row";
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(6)), blue)) << "the first opaque row";
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX - 10, rowY(9)), blue)) << "the last row, left half";
+    EXPECT_TRUE(test::ColorNear(Pixel(c.centreX + 10, rowY(9)), white)) << "the last row, right half";
+  }
+}
+
+namespace {
+
+// A PNG whose chunks are sound (checksums and all) but whose image data is not
+// a compressed picture: only decoding finds that out.
+std::string UndecodablePng(std::uint32_t width, std::uint32_t height) {
+  const auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  const auto chunk = [&](const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
+  };
+  const std::string header = be32(width) + be32(height) + std::string{8, 6, 0, 0, 0};
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", "not deflate data") + chunk("IEND", "");
+}
+
+}  // namespace
+
+TEST_F(SpriteFileTest, APictureIsDecodedWhenFirstDrawnAndAFailureThenIsOneLineAndChecks) {
+  std::ofstream(generated_ / "sprites/undecodable.png", std::ios::binary) << UndecodablePng(16, 8);
+  engine::LogCapture log;
+  auto sprite = engine::Sprite::Read(generated_ / "sprites/undecodable.png", "sprites/undecodable.png");
+  EXPECT_EQ(sprite->Width(), 16);
+  EXPECT_EQ(sprite->Height(), 8);
+  EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "nothing is decoded on reading";
+
+  testing::internal::CaptureStderr();
+  const std::vector<std::uint8_t>& pixels = sprite->Pixels();
+  testing::internal::GetCapturedStderr();  // the decoder's own line, which SDL's loader lets through
+  ASSERT_EQ(pixels.size(), 16u * 8u * 4u);
+  EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4), (std::vector<std::uint8_t>{255, 0, 255, 255}));
+  const auto errors = log.Messages(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("sprites/undecodable.png: not a readable PNG (", 0), 0u) << errors[0];
+  sprite->Pixels();
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u) << "reported once";
+
+  std::ofstream(generated_ / "sprites/huge.png", std::ios::binary | std::ios::trunc) << UndecodablePng(1u << 30, 1u << 30);
+  EXPECT_TRUE(engine::Sprite::Read(generated_ / "sprites/huge.png", "sprites/huge.png")->IsPlaceholder());
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 2u);
+}

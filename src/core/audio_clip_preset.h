@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/fields.h"
+#include "platform/fields_fwd.h"
 
 namespace engine {
 class AudioClip;

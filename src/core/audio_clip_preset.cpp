@@ -1,6 +1,7 @@
-#include "audio/audio_clip_preset.h"
+#include "core/audio_clip_preset.h"
 
 #include "platform/audio/audio_clip.h"
+#include "platform/fields.h"
 
 namespace game {
 
