@@ -31,7 +31,7 @@ class ProjectSettings {
   static ProjectSettings Load(const std::filesystem::path& assetsRoot);
 
   const std::vector<std::string>& ScenePaths() const { return scenes_; }
-  // Index in the scene list of a path ("scenes/level1.json") or a scene name
+  // Index in the scene list of a path ("maps/level1.tmj") or a scene name
   // ("level1"); -1 when absent.
   int SceneIndex(const std::string& pathOrName) const;
   static std::string SceneNameOfPath(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "platform/json_file.h"
 #include "platform/object_tree_reader.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/resources.h"
 #include "platform/type_registry.h"
 
@@ -427,12 +428,7 @@ std::unique_ptr<GameObject> TiledMapReader::ReadMapObject(const nlohmann::json& 
     made = reader.ReadObject(tree);
   }
 
-  if (rectangle && !templatePath.empty())
-    if (const TypeInfo* box = TypeRegistry::Instance().Find("BoxCollider2D"))
-      if (Component* collider = FindComponentOfType(*made, *box)) {
-        const nlohmann::json size = {{"size", {width, height}}, {"offset", {0.0f, height * 0.5f}}};
-        ReadFields(ErasePointer<Object>(collider), box->AllFields(), size, context_, box->Name());
-      }
+  if (rectangle && !templatePath.empty()) FitToRectangle(*made, {width, height});
 
   {
     auto scope = context_.Enter("properties");
@@ -450,6 +446,26 @@ std::unique_ptr<GameObject> TiledMapReader::ReadMapObject(const nlohmann::json& 
   context_.DeclareId(fmt::format("{}", id.get<std::uint64_t>()), *made);
   if (!name.empty() && nameCounts_[name] == 1) context_.DeclareId(name, *made);
   return made;
+}
+
+void TiledMapReader::FitToRectangle(GameObject& made, glm::vec2 size) {
+  if (const TypeInfo* box = TypeRegistry::Instance().Find("BoxCollider2D"))
+    if (Component* collider = FindComponentOfType(made, *box)) {
+      const nlohmann::json fields = {{"size", Vec(size)}, {"offset", {0.0f, size.y * 0.5f}}};
+      ReadFields(ErasePointer<Object>(collider), box->AllFields(), fields, context_, box->Name());
+    }
+  // A picture that repeats or stretches covers the rectangle, so a designer
+  // draws ground and walls of any size with one template.
+  for (std::size_t i = 0; i < made.ChildCount(); ++i) {
+    GameObject& child = made.Child(i);
+    bool covers = false;
+    for (SpriteRenderer* sprite : child.GetComponents<SpriteRenderer>())
+      if (sprite->DrawMode() != SpriteDrawMode::Simple) {
+        sprite->SetSize(size);
+        covers = true;
+      }
+    if (covers) child.GetTransform().SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
+  }
 }
 
 nlohmann::json TiledMapReader::PropertyValue(const nlohmann::json& property) {

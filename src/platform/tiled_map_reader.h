@@ -31,7 +31,9 @@ class Resources;
 // - An object is a copy of the template its "template" property or its class
 //   names (class "props/lift" is templates/props/lift.json), or a plain marker
 //   when it names none. A point stands where it is; a rectangle stands on the
-//   middle of its bottom edge and sizes its template's box collider. Every
+//   middle of its bottom edge and sizes its template's box collider and the
+//   Tiled or Sliced sprites of the template's children (which move to the
+//   rectangle's middle), so one template draws ground of any size. Every
 //   other custom property sets the field of that name ("Speed", or
 //   "Lift.Speed" where several components have it) on the template's
 //   components: "object" properties and strings "#Name" refer to other
@@ -63,6 +65,7 @@ class TiledMapReader {
   std::unique_ptr<GameObject> ReadTileLayer(const nlohmann::json& layer, const std::string& name);
   std::unique_ptr<GameObject> ReadFolder(const nlohmann::json& layer, const std::string& name, const char* listKey);
   std::unique_ptr<GameObject> ReadMapObject(const nlohmann::json& object);
+  void FitToRectangle(GameObject& made, glm::vec2 size);
   void ApplyProperty(GameObject& object, const nlohmann::json& property);
   const Tile& TileOf(std::uint32_t gid);
   nlohmann::json PropertyValue(const nlohmann::json& property);

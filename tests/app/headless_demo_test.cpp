@@ -31,6 +31,7 @@ TEST(HeadlessDemo, PlaysFromTheIntroThroughTheMenusToTheFirstLevelsExit) {
   EXPECT_EQ(report["errors"], 0) << run.err;
   EXPECT_EQ(report["sounds"].value("intro_sting", 0), 1) << "the intro played";
   EXPECT_EQ(report["sounds"].value("menu_theme", 0), 1) << "the menus played their music";
+  ASSERT_TRUE(report["player"].is_object()) << "the demo ends with no player on the level";
   EXPECT_EQ(report["player"]["character"], "Hero1Description");
   EXPECT_FALSE(report["player"]["dead"].get<bool>());
   EXPECT_EQ(report["level"], "level1");

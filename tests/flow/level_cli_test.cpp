@@ -97,7 +97,12 @@ TEST_F(LevelCommandLineTest, TheRecordedRoutesThroughEveryLevelReachTheirExits) 
     const nlohmann::json report = Play(level, 2100, route);
     EXPECT_TRUE(report["level_completed"].get<bool>()) << level;
     EXPECT_EQ(report["menu"], "game_over") << level;
-    EXPECT_FALSE(report["player"]["dead"].get<bool>()) << level;
+    // A player killed long enough ago is gone from the report.
+    const nlohmann::json& player = report["player"];
+    EXPECT_TRUE(player.is_object()) << level << ": the route ends with no player on the level";
+    if (player.is_object()) {
+      EXPECT_FALSE(player["dead"].get<bool>()) << level;
+    }
     EXPECT_EQ(report["errors"], 0) << level;
     EXPECT_EQ(Profile()["values"][level + "_Completed"], 1) << level;
   }

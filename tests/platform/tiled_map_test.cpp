@@ -79,6 +79,12 @@ TEST_F(TiledMapTest, ObjectsBecomeTemplateCopiesWithTheirPropertiesAsFields) {
   EXPECT_EQ(box->Size(), glm::vec2(2, 1));
   EXPECT_EQ(box->Offset(), glm::vec2(0, 0.5f));
   EXPECT_TRUE(box->IsTrigger());
+  engine::GameObject* fill = zone->FindByPath("Fill");
+  engine::GameObject* badge = zone->FindByPath("Badge");
+  ASSERT_TRUE(fill && badge);
+  EXPECT_EQ(fill->GetComponent<engine::SpriteRenderer>()->Size(), glm::vec2(2, 1)) << "a tiled picture covers the rectangle";
+  EXPECT_EQ(fill->GetTransform().LocalPosition(), glm::vec3(0, 0.5f, 0));
+  EXPECT_EQ(badge->GetTransform().LocalPosition(), glm::vec3(0, 0.25f, 0)) << "a simple picture stays as the template has it";
   EXPECT_EQ(zone->GetComponent<TestFields>()->Peer.Get(), fields) << "a string \"#Name\" refers by name";
 }
 

@@ -25,7 +25,8 @@ void Rigidbody2D::DescribeFields(Fields<Rigidbody2D>& f) {
       .Add("mass", &Rigidbody2D::mass_)
       .Add("gravityScale", &Rigidbody2D::gravityScale_)
       .Add("linearDrag", &Rigidbody2D::linearDrag_)
-      .Add("freezeRotation", &Rigidbody2D::freezeRotation_);
+      .Add("freezeRotation", &Rigidbody2D::freezeRotation_)
+      .Add("slidesDownWalls", &Rigidbody2D::slidesDownWalls_);
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

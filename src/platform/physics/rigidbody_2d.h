@@ -38,6 +38,10 @@ class Rigidbody2D final : public Component {
   void SetLinearDrag(float drag);
   bool FreezeRotation() const { return freezeRotation_; }
   void SetFreezeRotation(bool freeze);
+  // No friction where the body touches a wall (a contact steeper than 45
+  // degrees): a character pushing against one slides down it, never hangs on it.
+  bool SlidesDownWalls() const { return slidesDownWalls_; }
+  void SetSlidesDownWalls(bool slides) { slidesDownWalls_ = slides; }
 
   glm::vec2 Velocity() const;
   void SetVelocity(const glm::vec2& velocity);
@@ -74,6 +78,7 @@ class Rigidbody2D final : public Component {
   float gravityScale_ = 1.0f;
   float linearDrag_ = 0.0f;
   bool freezeRotation_ = false;
+  bool slidesDownWalls_ = false;
   glm::vec2 velocity_{0.0f};  // kept while there is no body
   b2Body* body_ = nullptr;
   float writtenAngle_ = 0.0f;

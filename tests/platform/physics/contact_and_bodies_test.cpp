@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,75 @@ TEST_F(PhysicsBodiesTest, AKinematicBodyMovesByItsVelocityAndIsNotPushed) {
   crateBody.SetMass(4.0f);
   crateBody.AddForce({8.0f, 0.0f}, engine::ForceMode2D::Impulse);
   EXPECT_NEAR(crateBody.Velocity().x, 2.0f, 1e-5f);
+}
+
+// Walks on at a set speed every step, as a character does while its key is held.
+class Walker : public engine::Behaviour {
+ public:
+  float speed = 0.0f;
+  static constexpr float kSpeedChange = 0.5f;  // per step
+
+ protected:
+  void OnPhysicsStep() override {
+    auto* body = GetGameObject().GetComponent<engine::Rigidbody2D>();
+    const float vx = body->Velocity().x;
+    body->SetVelocity({vx + std::clamp(speed - vx, -kSpeedChange, kSpeedChange), body->Velocity().y});
+  }
+};
+
+// A character's feet and body (a circle under a box) walking into the far wall
+// of a pit with its feet just below the top: the feet rest on the wall's
+// corner, which the push holds them on unless there is no friction there.
+TEST_F(PhysicsBodiesTest, ABodyThatSlidesDownWallsHasNoFrictionOnThemButKeepsItOnTheGround) {
+  struct Case {
+    const char* what;
+    bool slides;
+    float lowestEndY;
+    float highestEndY;
+  };
+  const Case cases[] = {
+      {"pushing onto the corner, it hangs on its friction", false, 2.8f, 3.0f},
+      {"pushing onto the corner, it slides down", true, -1000.0f, 0.0f},
+  };
+  // Side by side, far enough apart not to meet.
+  std::vector<engine::GameObject*> heroes;
+  for (const Case& c : cases) {
+    const glm::vec2 apart(10.0f * static_cast<float>(heroes.size()), 0.0f);
+    Box(Object("Wall", glm::vec2(0.5f, -2.0f) + apart, kGround), {1.0f, 10.0f});
+    engine::GameObject& hero = Object("Hero", glm::vec2(-0.18f, 2.902f) + apart, kPlayer);
+    engine::Rigidbody2D& body = Body(hero, 2.0f);
+    body.SetSlidesDownWalls(c.slides);
+    body.SetLinearDrag(2.5f);
+    auto& feet = hero.AddComponent<engine::CircleCollider2D>();
+    feet.SetRadius(0.2f);
+    feet.SetOffset({0.0f, 0.2f});
+    Box(hero, {0.36f, 0.5f}).SetOffset({0.0f, 0.62f});
+    hero.AddComponent<Walker>().speed = 4.5f;
+    heroes.push_back(&hero);
+  }
+  // On the ground the feet still grip: a body let go slows down as fast with the
+  // option as without it.
+  engine::Rigidbody2D* letGo[2];
+  for (bool slides : {false, true}) {
+    const glm::vec2 apart(100.0f + 50.0f * static_cast<float>(slides), 0.0f);
+    Ground("Floor", glm::vec2(0.0f, -0.5f) + apart, {40.0f, 1.0f});
+    engine::GameObject& hero = Object("Hero", apart, kPlayer);
+    letGo[slides] = &Body(hero, 2.0f);
+    letGo[slides]->SetSlidesDownWalls(slides);
+    Box(hero, {0.36f, 0.5f}).SetOffset({0.0f, 0.25f});
+    letGo[slides]->SetVelocity({3.0f, 0.0f});
+  }
+  Step(120);
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const float y = heroes[i]->GetTransform().Position().y;
+    EXPECT_GE(y, cases[i].lowestEndY);
+    EXPECT_LE(y, cases[i].highestEndY);
+  }
+  const float stopped[2] = {letGo[0]->Velocity().x, letGo[1]->Velocity().x};
+  EXPECT_LT(stopped[0], 2.0f) << "friction slows the body";
+  EXPECT_EQ(stopped[1], stopped[0]);
 }
 
 TEST_F(PhysicsBodiesTest, AMirroredObjectMirrorsItsColliderOffsets) {
@@ -116,6 +187,7 @@ TEST_F(PhysicsBodiesTest, SceneFilesSetThePhysicsFields) {
   EXPECT_FLOAT_EQ(body->GravityScale(), 0.5f);
   EXPECT_FLOAT_EQ(body->LinearDrag(), 0.25f);
   EXPECT_TRUE(body->FreezeRotation());
+  EXPECT_TRUE(body->SlidesDownWalls());
   auto* box = lift.GetComponent<engine::BoxCollider2D>();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Size(), glm::vec2(2.0f, 0.5f));
