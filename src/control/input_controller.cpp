@@ -1,5 +1,6 @@
 #include "control/input_controller.h"
 
+#include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "control/aim.h"
 #include "core/player_profile.h"
@@ -66,6 +67,7 @@ void InputController::OnUpdate() {
     const glm::vec2 aimPos = current->AimPos();
     engine::Transform& place = reticle->GetTransform();
     place.SetPosition({aimPos.x, aimPos.y, place.Position().z});
+    reticle->SetShown(!BattleEntity::GameInPause());
   }
 
   // Each test sees the switch the one before it made.

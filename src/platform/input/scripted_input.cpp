@@ -94,13 +94,17 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& 
           else fingers.positions.emplace_back(ReadPoint(value[f], context));
         }
         events.push_back({frame, std::move(fingers)});
+      } else if (key == "focus") {
+        if (value != "lost") context.Expected("\"lost\" (the window loses the keyboard)", value);
+        events.push_back({frame, FocusLost{}});
       } else {
         context.Fail(fmt::format("unknown field \"{}\" of an input event (expected \"frame\", \"down\", \"up\", "
-                                 "\"mouse\", \"axis\" or \"touches\")",
+                                 "\"mouse\", \"axis\", \"touches\" or \"focus\")",
                                  key));
       }
     }
-    if (actions == 0) context.Fail("expected an event: \"down\", \"up\", \"mouse\", \"axis\" or \"touches\" besides \"frame\"");
+    if (actions == 0)
+      context.Fail("expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\" or \"focus\" besides \"frame\"");
   }
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return std::unique_ptr<ScriptedInput>(new ScriptedInput(std::move(events)));
@@ -114,6 +118,7 @@ void ScriptedInput::Apply(std::int64_t frame, Input& input) {
                    [&](const MouseAt& e) { input.MoveMouse(e.position); },
                    [&](const AxisValue& e) { input.SetAxisValue(e.axis, e.value); },
                    [&](const Fingers& e) { SetFingers(e.positions, input); },
+                   [&](const FocusLost&) { input.LoseWindowFocus(); },
                },
                events_[next_].action);
 }

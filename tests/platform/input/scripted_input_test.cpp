@@ -69,7 +69,8 @@ TEST_F(ScriptedInputTest, BrokenScriptsNameTheFileTheLocationAndWhatWasExpected)
       {R"([{"frame": 1, "touches": [100, 900]}])", "/0/touches/0: expected a screen position [x, y] in pixels, got the number 100"},
       {R"([{"frame": 1, "touches": {"x": 1}}])", "/0/touches: expected a list of finger positions"},
       {R"([{"frame": 1, "jump": "Space"}])", "/0/jump: unknown field \"jump\" of an input event"},
-      {R"([{"frame": 1}])", "/0: expected an event: \"down\", \"up\", \"mouse\", \"axis\" or \"touches\""},
+      {R"([{"frame": 1, "focus": true}])", "/0/focus: expected \"lost\" (the window loses the keyboard), got true"},
+      {R"([{"frame": 1}])", "/0: expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\" or \"focus\""},
       {R"([{"frame": 1, "down": "D"})", "not valid JSON"},
   };
   for (const Case& c : cases) {
