@@ -5,24 +5,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "characters/battle_entity.h"
-#include "control/key_binding.h"
-#include "flow/loading_screen.h"
 #include "platform/game_object.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/instantiate.h"
 #include "platform/render/camera.h"
 #include "platform/runtime.h"
-#include "platform/scene_manager.h"
-#include "platform/time.h"
-#include "support/runtime_fixture.h"
+#include "support/shipped_level_fixture.h"
 #include "world/camera_controller.h"
 
 namespace {
@@ -53,33 +46,10 @@ ClearArea FindClear(const SDL_Surface& frame, const engine::Color& clear) {
   return area;
 }
 
-class LevelEdgesTest : public ::testing::TestWithParam<std::string> {
- protected:
-  LevelEdgesTest() {
-    game::BattleEntity::ResetForTests();
-    game::KeyBinding::ResetForTests();
-    engine::RuntimeOptions options = test::ShippedContentOptions();
-    options.backend = std::make_unique<engine::HeadlessBackend>();
-    runtime_ = std::make_unique<engine::Runtime>(std::move(options));
-  }
-  ~LevelEdgesTest() override {
-    runtime_.reset();
-    engine::Time::SetTimeScale(1.0f);
-    game::BattleEntity::ResetForTests();
-    game::KeyBinding::ResetForTests();
-  }
-  std::unique_ptr<engine::Runtime> runtime_;
-};
+class LevelEdgesTest : public test::ShippedLevelFixture<::testing::TestWithParam<std::string>> {};
 
 TEST_P(LevelEdgesTest, TheLevelFillsTheViewWhereverTheCameraCanGo) {
-  // The overlay a level is loaded under: without it the level sends the player to the menu.
-  engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/loading_screen.json"));
-  engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/sound_controller.json"));
-  runtime_->GetScenes().LoadScene("scenes/MainWorld.json");
-  runtime_->RunFrame();
-  runtime_->GetScenes().LoadScene(GetParam(), engine::LoadSceneMode::Additive);
-  for (int frame = 0; frame < 3; ++frame) runtime_->RunFrame();
-  game::LoadingScreen::Hide();
+  LoadLevel(GetParam());
   game::CameraController* camera = game::CameraController::Instance();
   ASSERT_NE(camera, nullptr);
   // The camera jumps straight to a point it follows; the borders keep it
