@@ -151,15 +151,6 @@ nlohmann::json PlayerReport() {
           {"reserve", weapon ? nlohmann::json(weapon->CartridgesTotal()) : nlohmann::json(nullptr)}};
 }
 
-int EnemiesAlive() {
-  const game::BattleEntity* battle = game::BattleEntity::Instance();
-  if (!battle) return 0;
-  int alive = 0;
-  for (const engine::Ref<game::Character>& enemy : battle->EnemiesCharacters())
-    if (enemy && !enemy->IsDead()) ++alive;
-  return alive;
-}
-
 // Which face of the in-game menu is up, if any.
 nlohmann::json MenuShown() {
   const game::InGameMenu* menu = game::InGameMenu::Instance();
@@ -212,7 +203,8 @@ void PrintReport(engine::Runtime& runtime, long long frames) {
   report["state_hash"] = hash;
   report["sounds"] = runtime.GetAudio().PlayCounts();
   report["player"] = PlayerReport();
-  report["enemies_alive"] = EnemiesAlive();
+  const game::BattleEntity* battle = game::BattleEntity::Instance();
+  report["enemies_alive"] = battle ? battle->EnemiesAlive() : 0;
   const game::SceneController::LevelPreset* level = game::SceneController::CurrentLevel();
   report["level"] = level ? nlohmann::json(level->LevelSceneName()) : nlohmann::json(nullptr);
   report["level_completed"] = level && level->LevelIsCompleted();

@@ -11,6 +11,17 @@ BattleEntity& BattleEntity::StartNew() {
   return *instance_;
 }
 
+BattleEntity::BattleEntity() : startTime_(engine::Time::GameTime()) {}
+
+int BattleEntity::EnemiesAlive() const {
+  int alive = 0;
+  for (const engine::Ref<Character>& enemy : enemiesCharacters_)
+    if (enemy && !enemy->IsDead()) ++alive;
+  return alive;
+}
+
+double BattleEntity::LevelTime() const { return engine::Time::GameTime() - startTime_; }
+
 void BattleEntity::SetControlledCharacter(Character* character) { controlledCharacter_ = character; }
 
 bool BattleEntity::GameInPause() {

@@ -29,6 +29,10 @@ class BattleEntity {
   void SetControlledCharacter(Character* character);
   const std::vector<engine::Ref<Character>>& EnemiesCharacters() const { return enemiesCharacters_; }
   std::vector<engine::Ref<Character>>& EnemiesCharacters() { return enemiesCharacters_; }
+  // Enemies still standing; the rest of the list died (and may be gone).
+  int EnemiesAlive() const;
+  // Game seconds since the level's registry opened, pauses left out.
+  double LevelTime() const;
   const std::vector<engine::Ref<IDamageable>>& DamageableObjects() const { return damageableObjects_; }
   std::vector<engine::Ref<IDamageable>>& DamageableObjects() { return damageableObjects_; }
 
@@ -38,7 +42,8 @@ class BattleEntity {
   static void ResetForTests() { instance_.reset(); }
 
  private:
-  BattleEntity() = default;
+  BattleEntity();
+  double startTime_;
 
   engine::Ref<Character> controlledCharacter_;
   std::vector<engine::Ref<Character>> enemiesCharacters_;

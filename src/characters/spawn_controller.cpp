@@ -31,6 +31,7 @@ void SpawnController::OnStart() {
   }
   if (Character* player = CreatePlayer(); player && createEnemy) CreateEnemies(*player);
   UpdateCameraBorders();
+  if (CameraController* camera = CameraController::Instance()) camera->JumpToTarget();
 }
 
 const GameBalance::CharacterDescription* SpawnController::ChosenDescription() const {

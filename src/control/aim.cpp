@@ -12,6 +12,11 @@ void Aim::SetScatter(float Scatter) {
   if (VerticalAim) Extensions::SetSizeX(*VerticalAim, width);
 }
 
+void Aim::SetShown(bool shown) {
+  for (engine::SpriteRenderer* bar : {HorizontalAim.Get(), VerticalAim.Get()})
+    if (bar) bar->SetEnabled(shown);
+}
+
 void Aim::DescribeFields(engine::Fields<Aim>& f) {
   f.Add("HorizontalAim", &Aim::HorizontalAim)
       .Add("VerticalAim", &Aim::VerticalAim)

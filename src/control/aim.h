@@ -24,6 +24,8 @@ class Aim : public engine::Behaviour {
 
   // Scatter in degrees; only the bars' drawn width changes.
   void SetScatter(float Scatter);
+  // Hidden while a menu is up: the mouse then points at buttons, not at enemies.
+  void SetShown(bool shown);
 
   static void DescribeFields(engine::Fields<Aim>& f);
 };

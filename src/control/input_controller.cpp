@@ -1,5 +1,6 @@
 #include "control/input_controller.h"
 
+#include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "control/aim.h"
 #include "core/player_profile.h"
@@ -74,6 +75,7 @@ void InputController::OnUpdate() {
     engine::Transform& place = reticle->GetTransform();
     place.SetPosition({aimPos.x, aimPos.y, place.Position().z});
     ShowScatter(*reticle);
+    reticle->SetShown(!BattleEntity::GameInPause());
   }
 
   // Each test sees the switch the one before it made.

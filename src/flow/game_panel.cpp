@@ -6,6 +6,7 @@
 #include "characters/character.h"
 #include "characters/loot.h"
 #include "control/key_binding.h"
+#include "control/key_cap_label.h"
 #include "core/extensions.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -40,7 +41,7 @@ std::string InteractionKeyName() {
   if (!keys) return {};
   const auto bound = keys->find(ActionKey::Interaction);
   if (bound == keys->end() || bound->second == engine::KeyCode::None) return {};
-  return std::string(engine::KeyCodeName(bound->second));
+  return KeyCapLabel(bound->second);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "flow/in_game_menu.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "audio/sound_controller.h"
 #include "characters/battle_entity.h"
 #include "characters/character.h"
@@ -58,8 +62,10 @@ void InGameMenu::OnUpdate() {
   const bool shown = HolderMenu && HolderMenu->ActiveInHierarchy();
   // Also while the player's character falls, before the end-of-level face is up.
   if (BattleEntity::LevelIsOver()) return;
-  // A pad that goes away mid-fight must not leave the character running.
-  if (input && input->PadInUseLost() && !shown) {
+  // A pad that goes away mid-fight must not leave the character running, nor
+  // a player who turned to another window their character.
+  const bool attentionLost = (input && input->PadInUseLost()) || engine::Runtime::Current().GetInput().WindowFocusLost();
+  if (attentionLost && !shown) {
     ShowPause();
     return;
   }
@@ -79,16 +85,30 @@ void InGameMenu::SetCaption(const std::string& caption) {
   if (CaptionText) CaptionText->text = caption;
 }
 
+// The time in minutes and seconds, the defeated enemies out of all there were.
+void InGameMenu::ShowSummary(bool shown) {
+  if (!SummaryText) return;
+  SummaryText->GetGameObject().SetActive(shown);
+  const BattleEntity* battle = BattleEntity::Instance();
+  if (!shown || !battle) return;
+  const auto seconds = static_cast<long>(std::max(0.0, battle->LevelTime()));
+  const auto enemies = static_cast<int>(battle->EnemiesCharacters().size());
+  SummaryText->text = fmt::format("Time {}:{:02}    Enemies defeated {} of {}", seconds / 60, seconds % 60,
+                                  enemies - battle->EnemiesAlive(), enemies);
+}
+
 void InGameMenu::ShowPause() {
   engine::Time::SetTimeScale(0.0f);
   SetCaption(PauseString);
+  ShowSummary(false);
   Extensions::SetActive(ContinueBtn.Get(), true);
   ShowMenu();
   Extensions::SetSelectedObject(ContinueBtn.Get());
 }
 
 void InGameMenu::ShowGameOver(bool endLevelTriggered) {
-  SetCaption(GameOverString);
+  SetCaption(!endLevelTriggered ? GameOverString : SceneController::HasNextLevel() ? LevelCompleteString : GameFinishedString);
+  ShowSummary(endLevelTriggered);
   if (BattleEntity* battle = BattleEntity::Instance()) battle->IsGameOver = true;
   Extensions::SetActive(ContinueBtn.Get(), false);
   if (endLevelTriggered) {
@@ -118,6 +138,9 @@ void InGameMenu::DescribeFields(engine::Fields<InGameMenu>& f) {
   f.Add("CaptionText", &InGameMenu::CaptionText)
       .Add("PauseString", &InGameMenu::PauseString)
       .Add("GameOverString", &InGameMenu::GameOverString)
+      .Add("LevelCompleteString", &InGameMenu::LevelCompleteString)
+      .Add("GameFinishedString", &InGameMenu::GameFinishedString)
+      .Add("SummaryText", &InGameMenu::SummaryText)
       .Add("ContinueBtn", &InGameMenu::ContinueBtn)
       .Add("RestartLevelBtn", &InGameMenu::RestartLevelBtn)
       .Add("NextLevelBtn", &InGameMenu::NextLevelBtn)

@@ -28,6 +28,12 @@ class InGameMenu : public Singleton<InGameMenu> {
   engine::Ref<engine::Text> CaptionText;
   std::string PauseString = "Pause";
   std::string GameOverString = "GameOver";
+  // The end-of-level caption when the exit was reached, and when that exit
+  // was the last level's.
+  std::string LevelCompleteString = "Level complete";
+  std::string GameFinishedString = "You finished every level";
+  // The line under a completed level's caption: its time and the enemies defeated.
+  engine::Ref<engine::Text> SummaryText;
   engine::Ref<engine::Button> ContinueBtn;
   engine::Ref<engine::Button> RestartLevelBtn;
   engine::Ref<engine::Button> NextLevelBtn;
@@ -58,6 +64,7 @@ class InGameMenu : public Singleton<InGameMenu> {
   void ShowMenu();
   engine::Routine ShowLostLevelAfterDeath();
   void SetCaption(const std::string& caption);
+  void ShowSummary(bool shown);
   void OnContinue();
   void OnRestartLevel();
   void OnNextLevel();

@@ -8,6 +8,10 @@
 #include "world/camera_controller.h"
 
 namespace game {
+namespace {
+// Share of a picture's width by which it is drawn wider than its step.
+constexpr float kJoinOverlap = 0.002f;
+}  // namespace
 
 void BackGroundController::OnStart() {
   if (const CameraController* camera = CameraController::Instance()) {
@@ -23,6 +27,11 @@ void BackGroundController::MakeCopy(BackgroundLayer& layer) {
   const engine::Transform& original = first->GetTransform();
   // The copy sits beside the picture in the parent's units, whatever the picture's own scale.
   layer.BorderByHorizontal = first->DrawnSize().x * std::abs(original.LocalScale().x);
+  // Both pictures reach a hair over their joins, which the sums of scrolled
+  // positions would otherwise open by a pixel column now and then.
+  glm::vec3 scale = original.LocalScale();
+  scale.x *= 1.0f + kJoinOverlap;
+  first->GetTransform().SetLocalScale(scale);
   engine::SpriteRenderer& copy = engine::Instantiate(*first, original.Parent());
   glm::vec3 position = original.LocalPosition();
   position.x = layer.BorderByHorizontal;

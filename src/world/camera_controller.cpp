@@ -44,6 +44,14 @@ glm::vec2 CameraController::ShakeOffset() const {
   return shakeStrength_ * (shakeLeft_ / ShakeTime) * wobble;
 }
 
+void CameraController::JumpToTarget() {
+  const engine::Transform* target = TargetPoint.Get();
+  if (!target) return;
+  const glm::vec3 q = target->Position();
+  shakeApplied_ = glm::vec2(0.0f);
+  GetTransform().SetPosition({Clamp(q.x, LeftX, RightX), Clamp(q.y, DownY, UpY), q.z});
+}
+
 void CameraController::OnLateUpdate() {
   const engine::Transform* target = TargetPoint.Get();
   if (!target) return;

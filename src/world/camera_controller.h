@@ -24,6 +24,9 @@ class CameraController : public Singleton<CameraController> {
   // The borders in force; the serialized defaults stay as they are.
   void UpdateCameraBorders(float mostLeftX, float mostRightX, float mostDownY, float mostUpY);
   void SetTargetPoint(engine::Transform* target) { TargetPoint = engine::Ref<engine::Transform>(target); }
+  // Puts the camera on its target at once, inside the borders, so that a
+  // level's first frame already shows where the player stands.
+  void JumpToTarget();
   // Jolts the view by up to `strength` world units, dying out over
   // `ShakeTime`; a weaker shake does not cut a stronger one short. The view
   // holds still while the game stands still, and stays inside the borders.

@@ -3,6 +3,7 @@
 // borders from two corner points.
 #include "characters/spawn_controller.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -248,6 +249,23 @@ TEST_F(SpawnControllerCameraTest, TheBordersAreTheRectangleOfTheTwoPointsInAnyCo
     engine::Destroy(spawner.GetGameObject());
     Step();
   }
+}
+
+TEST_F(SpawnControllerCameraTest, TheLevelsFirstFrameShowsThePlayerInsideTheBorders) {
+  game::CameraController& camera = MakeCamera();
+  camera.CameraSpeed = 1.0f;  // a slow follow would take seconds to get there
+  camera.GetTransform().SetPosition({50.0f, 50.0f, -10.0f});
+  SpawnController& spawner = MakeSpawner([&](SpawnController& s) {
+    s.CameraBorderPointA = &Marker("A", {-2.0f, 3.0f, 0.0f});
+    s.CameraBorderPointB = &Marker("B", {30.0f, 12.0f, 0.0f});
+  });
+  Step();
+  const engine::Transform* target = camera.TargetPoint.Get();
+  ASSERT_NE(target, nullptr);
+  ASSERT_EQ(target, spawner.Battle->ControlledCharacter()->CameraTargetPoint.Get());
+  const glm::vec3 at = camera.GetTransform().Position();
+  EXPECT_NEAR(at.x, std::max(target->Position().x, -2.0f), 0.05f);
+  EXPECT_NEAR(at.y, std::clamp(target->Position().y, 3.0f, 12.0f), 0.05f);
 }
 
 TEST_F(SpawnControllerTest, WithoutACameraTheBorderPointsAreIgnored) {

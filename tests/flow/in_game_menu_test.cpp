@@ -23,6 +23,7 @@
 #include "platform/time.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -130,6 +131,25 @@ TEST_F(InGameMenuTest, ThePadsStartTogglesThePauseAndUnpluggingThePadPauses) {
   EXPECT_TRUE(menu.HolderMenu->ActiveSelf()) << "a second loss keeps the pause";
 }
 
+TEST_F(InGameMenuTest, LosingTheWindowsFocusPausesARunningLevelOnly) {
+  InGameMenu& menu = Play('A');
+  Runtime().GetInput().LoseWindowFocus();
+  Step();
+  EXPECT_TRUE(menu.HolderMenu->ActiveSelf());
+  EXPECT_EQ(menu.CaptionText->text, "Pause");
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  Runtime().GetInput().LoseWindowFocus();
+  Step();
+  EXPECT_TRUE(menu.HolderMenu->ActiveSelf()) << "a second loss leaves the pause up for the player to end";
+
+  menu.ShowGameOver(false);
+  engine::Time::SetTimeScale(1.0f);
+  Runtime().GetInput().LoseWindowFocus();
+  Step();
+  EXPECT_EQ(menu.CaptionText->text, "GameOver") << "the end of a level stays as it is";
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
 TEST_F(InGameMenuTest, TheContinueButtonResumesThePause) {
   InGameMenu& menu = Play('A');
   menu.ShowPause();
@@ -193,7 +213,11 @@ TEST_F(InGameMenuTest, EachFaceOffersTheNextLevelAndPlacesTheFocusByItsRules) {
       case Face::Exit: menu.ShowGameOver(true); break;
     }
     EXPECT_TRUE(menu.HolderMenu->ActiveSelf());
-    EXPECT_EQ(menu.CaptionText->text, c.face == Face::Pause ? "Pause" : "GameOver");
+    const char* caption = c.face == Face::Pause  ? "Pause"
+                          : c.face == Face::Death ? "GameOver"
+                          : c.level == 'F'        ? "You finished every level"
+                                                  : "Level complete";
+    EXPECT_EQ(menu.CaptionText->text, caption);
     EXPECT_EQ(Shown(menu.ContinueBtn), c.face == Face::Pause);
     EXPECT_EQ(Shown(menu.NextLevelBtn), c.nextShown);
     EXPECT_EQ(engine::Time::TimeScale(), c.face == Face::Pause ? 0.0f : 1.0f);
@@ -324,6 +348,48 @@ TEST_F(ShippedInGameMenuTest, TheTemplateIsClosedAsAuthoredAndOpensWhenThePlayer
   EXPECT_EQ(menu->CaptionText->text, menu->GameOverString);
   EXPECT_TRUE(BattleEntity::Instance()->IsGameOver);
   for (const auto& line : log.Messages(engine::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+TEST_F(ShippedInGameMenuTest, AReachedExitTellsTheLevelsTimeAndTheEnemiesDefeated) {
+  engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/in_game_menu.json"));
+  InGameMenu* menu = InGameMenu::Instance();
+  ASSERT_TRUE(menu && menu->SummaryText);
+  BattleEntity& battle = BattleEntity::StartNew();
+  for (const float x : {5.0f, 8.0f, 11.0f}) battle.EnemiesCharacters().emplace_back(&Hero({x, 0.0f, 0.0f}));
+  battle.EnemiesCharacters()[0]->SetDamage(battle.EnemiesCharacters()[0]->Health());
+  Step(61 * 60 + 30);
+  menu->ShowGameOver(true);
+  EXPECT_TRUE(menu->SummaryText->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(menu->SummaryText->text, "Time 1:01    Enemies defeated 1 of 3");
+  menu->ShowGameOver(false);
+  EXPECT_FALSE(menu->SummaryText->GetGameObject().ActiveInHierarchy()) << "a lost level has nothing to sum up";
+  EXPECT_EQ(menu->CaptionText->text, "Game over");
+}
+
+TEST_F(ShippedInGameMenuTest, TheShownButtonsStandOneStepApartWithoutHoles) {
+  engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/in_game_menu.json"));
+  InGameMenu* menu = InGameMenu::Instance();
+  ASSERT_NE(menu, nullptr);
+  BattleEntity::StartNew();
+  const engine::Ref<engine::Button>* buttons[] = {&menu->ContinueBtn, &menu->RestartLevelBtn, &menu->NextLevelBtn,
+                                                  &menu->MainMenuBtn};
+  // The shown buttons' heights, top to bottom.
+  const auto shownHeights = [&] {
+    std::vector<float> heights;
+    for (const auto* button : buttons)
+      if (Shown(*button)) heights.push_back((*button)->GetGameObject().GetComponent<engine::RectTransform>()->anchoredPosition.y);
+    return heights;
+  };
+  for (const bool pause : {true, false}) {
+    SCOPED_TRACE(pause ? "pause, no next level" : "lost level");
+    if (pause) menu->ShowPause();
+    else menu->ShowGameOver(false);
+    Step();
+    const std::vector<float> heights = shownHeights();
+    ASSERT_EQ(heights.size(), pause ? 3u : 2u);
+    for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_FLOAT_EQ(heights[i - 1] - heights[i], heights[0] - heights[1]);
+    EXPECT_FLOAT_EQ(heights.front(), -heights.back()) << "the column stands centred";
+  }
 }
 
 }  // namespace

@@ -89,6 +89,27 @@ TEST_F(LevelCommandLineTest, EscapePausesTheLevelAndFreezesItsTime) {
   EXPECT_NEAR(report["time"].get<double>(), 100.0 / 60.0, 1.0 / 60.0);
 }
 
+TEST_F(LevelCommandLineTest, LosingTheWindowsFocusPausesTheLevel) {
+  const nlohmann::json report = Play("level1", 160, R"([{"frame": 100, "focus": "lost"}])");
+  EXPECT_EQ(report["menu"], "pause");
+  EXPECT_NEAR(report["time"].get<double>(), 100.0 / 60.0, 1.0 / 60.0);
+}
+
+TEST_F(LevelCommandLineTest, AClickOnEmptySpaceLeavesThePauseMenuToTheArrows) {
+  const std::filesystem::path shot = std::filesystem::path(GAME_BINARY).parent_path() / "screenshots" / "pause_menu.png";
+  std::filesystem::create_directories(shot.parent_path());
+  const std::string script = R"([{"frame": 100, "down": "Escape"}, {"frame": 102, "up": "Escape"},
+    {"frame": 110, "mouse": [60, 60]}, {"frame": 112, "down": "Mouse0"}, {"frame": 114, "up": "Mouse0"},
+    {"frame": 130, "down": "DownArrow"}, {"frame": 132, "up": "DownArrow"}])";
+  const test::GameRun run = test::RunGame("--headless --level level1 --profile-dir " + folder_.Path().string() +
+                                          " --frames 160 --screenshot " + shot.string() + " --input " +
+                                          folder_.Write("input.json", script).string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json report = run.Report();
+  EXPECT_EQ(report["menu"], "pause");
+  EXPECT_EQ(report["focus"], "RestartLevel");
+}
+
 TEST_F(LevelCommandLineTest, TheRecordedRoutesThroughEveryLevelReachTheirExits) {
   for (const std::string level : {"level1", "level2", "level3", "level4", "level5"}) {
     std::ifstream routeFile(std::string(GAME_FIXTURES_DIR) + "/routes/" + level + ".json");

@@ -36,8 +36,10 @@ TEST(ShippedCameraTest, EveryLayerCoversTheViewWhileTheCameraTravelsAcrossTheLev
       const float right = std::max(first.max.x, second.max.x);
       ASSERT_LE(left, cameraX - halfWidth) << layer.CaptionLayer << " at frame " << frame;
       ASSERT_GE(right, cameraX + halfWidth) << layer.CaptionLayer << " at frame " << frame;
-      // The two pictures touch: no gap between them.
-      ASSERT_NEAR(std::max(first.min.x, second.min.x), std::min(first.max.x, second.max.x), 1e-3f) << layer.CaptionLayer;
+      // The two pictures meet with a hair of overlap: no gap, not even a pixel column.
+      const float overlap = std::min(first.max.x, second.max.x) - std::max(first.min.x, second.min.x);
+      ASSERT_GT(overlap, 1e-3f) << layer.CaptionLayer;
+      ASSERT_LT(overlap, 0.01f * layer.BorderByHorizontal) << layer.CaptionLayer;
     }
   }
 }

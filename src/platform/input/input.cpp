@@ -32,6 +32,8 @@ void Input::NewFrame() {
   mousePresent_ = pendingMousePresent_;
   padInUseLost_ = pendingPadInUseLost_;
   pendingPadInUseLost_ = false;
+  windowFocusLost_ = pendingWindowFocusLost_;
+  pendingWindowFocusLost_ = false;
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ class Input {
   bool MousePresent() const { return mousePresent_; }
   // The pad last pressed or pushed was unplugged since the previous frame.
   bool PadInUseLost() const { return padInUseLost_; }
+  // The window stopped receiving the keyboard since the previous frame.
+  bool WindowFocusLost() const { return windowFocusLost_; }
   int TouchCount() const { return touches_.Count(); }
   // 0 <= index < TouchCount().
   const Touch& GetTouch(int index) const { return touches_.Get(index); }
@@ -63,6 +65,7 @@ class Input {
   void SetPadButton(std::int32_t pad, int button, bool down) { pads_.SetButton(pad, button, down); }
   void SetPadAxis(std::int32_t pad, StickAxis axis, float value) { pads_.SetAxis(pad, axis, value); }
   void RemovePad(std::int32_t pad) { pendingPadInUseLost_ = pads_.Remove(pad) || pendingPadInUseLost_; }
+  void LoseWindowFocus() { pendingWindowFocusLost_ = true; }
   void TouchDown(std::int64_t finger, glm::vec2 screenPosition) { touches_.Down(finger, screenPosition); }
   void TouchMove(std::int64_t finger, glm::vec2 screenPosition) { touches_.Move(finger, screenPosition); }
   void TouchUp(std::int64_t finger, glm::vec2 screenPosition) { touches_.Up(finger, screenPosition); }
@@ -89,6 +92,8 @@ class Input {
   bool cursorVisible_ = true;
   bool pendingPadInUseLost_ = false;
   bool padInUseLost_ = false;
+  bool pendingWindowFocusLost_ = false;
+  bool windowFocusLost_ = false;
   std::int64_t frame_ = 0;
   std::unique_ptr<ScriptedInput> script_;
 };

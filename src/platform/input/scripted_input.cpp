@@ -118,14 +118,17 @@ void ScriptedInput::ReadEvents(const std::filesystem::path& file, const std::str
           context.Fail(fmt::format("expected a script that is not playing already, got \"{}\", which would play forever",
                                    value.get<std::string>()));
         ReadEvents(other, other.string(), axes, frame - 1, playing, events);
+      } else if (key == "focus") {
+        if (value != "lost") context.Expected("\"lost\" (the window loses the keyboard)", value);
+        events.push_back({frame, FocusLost{}});
       } else {
         context.Fail(fmt::format("unknown field \"{}\" of an input event (expected \"frame\", \"down\", \"up\", "
-                                 "\"mouse\", \"axis\", \"touches\" or \"script\")",
+                                 "\"mouse\", \"axis\", \"touches\", \"script\" or \"focus\")",
                                  key));
       }
     }
     if (actions == 0)
-      context.Fail("expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\" or \"script\" besides \"frame\"");
+      context.Fail("expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\", \"script\" or \"focus\" besides \"frame\"");
   }
   playing.pop_back();
 }
@@ -138,6 +141,7 @@ void ScriptedInput::Apply(std::int64_t frame, Input& input) {
                    [&](const MouseAt& e) { input.MoveMouse(e.position); },
                    [&](const AxisValue& e) { input.SetAxisValue(e.axis, e.value); },
                    [&](const Fingers& e) { SetFingers(e.positions, input); },
+                   [&](const FocusLost&) { input.LoseWindowFocus(); },
                },
                events_[next_].action);
 }

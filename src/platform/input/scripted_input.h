@@ -59,7 +59,8 @@ class ScriptedInput {
   struct Fingers {
     std::vector<std::optional<glm::vec2>> positions;  // by finger; none for a finger that is up
   };
-  using Action = std::variant<KeyDown, KeyUp, MouseAt, AxisValue, Fingers>;
+  struct FocusLost {};
+  using Action = std::variant<KeyDown, KeyUp, MouseAt, AxisValue, Fingers, FocusLost>;
   struct Event {
     std::int64_t frame;
     Action action;

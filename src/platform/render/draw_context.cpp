@@ -28,9 +28,13 @@ DrawContext::~DrawContext() {
 void DrawContext::BeginCamera(const Camera& camera) {
   viewCentre_ = glm::vec2(camera.GetTransform().Position());
   pixelsPerUnit_ = camera.PixelsPerUnit();
+  // A clear covers the letterbox bars too, which stay black; only the
+  // logical screen shows the camera's background.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
   const SDL_Color background = ToSdl(camera.backgroundColor);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-  SDL_RenderClear(renderer_);
+  SDL_RenderFillRect(renderer_, nullptr);
 }
 
 SliceGrid MakeSliceGrid(const Sprite& sprite, glm::vec2 min, glm::vec2 max, float unitsPerPixel) {

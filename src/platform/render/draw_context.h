@@ -27,7 +27,8 @@ class DrawContext {
   DrawContext& operator=(const DrawContext&) = delete;
 
   SDL_Renderer* Renderer() const { return renderer_; }
-  // Looks through `camera` and clears the screen with its background.
+  // Looks through `camera` and clears the screen with its background, the
+  // bars around a letterboxed screen with black.
   void BeginCamera(const Camera& camera);
   // From here on vertices are logical screen pixels, origin bottom left (the UI).
   void BeginScreen();

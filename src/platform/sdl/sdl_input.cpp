@@ -226,6 +226,9 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
       input.SetPadButton(event.cbutton.which, PadButtonOf(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     case SDL_CONTROLLERAXISMOTION: HandleAxis(event.caxis, input); break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.LoseWindowFocus();
+      break;
     default: break;
   }
 }

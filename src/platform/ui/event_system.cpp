@@ -188,8 +188,12 @@ void EventSystem::Route(const UiInputFrame::Pointer& pointer, glm::vec2 screenSi
     state.pressed = Ref<Selectable>(target);
     // The press first, then the focus: a control that learns of its press in
     // OnPointerDown is already pressed when it is selected.
-    if (target) target->OnPointerDown(MakeEvent(pointer, screenSize, target));
-    SetSelectedGameObject(target ? &target->GetGameObject() : nullptr);
+    // A press on nothing keeps the focus where it was, so that the keys and
+    // the pad go on working from there.
+    if (target) {
+      target->OnPointerDown(MakeEvent(pointer, screenSize, target));
+      SetSelectedGameObject(&target->GetGameObject());
+    }
   } else if (pointer.held) {
     if (Selectable* pressed = state.pressed.Get()) pressed->OnDrag(MakeEvent(pointer, screenSize, pressed));
   }

@@ -1,7 +1,13 @@
+#include <cstdint>
+
+#include <SDL.h>
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_context.h"
+#include "platform/render/screen.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -50,3 +56,28 @@ TEST_F(CameraTest, TheMainCameraIsTheLowestDepthThenTheEarliest) {
 }
 
 }  // namespace
+
+// A window whose shape differs from the screen's shows the game letterboxed:
+// the bars are black, the camera's background fills the screen only.
+TEST_F(CameraTest, TheLetterboxBarsAreBlackAroundTheCamerasBackground) {
+  auto& camera = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
+  camera.backgroundColor = {1.0f, 0.0f, 0.0f, 1.0f};
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 1280, 900, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
+  SDL_RenderSetLogicalSize(renderer, engine::kLogicalScreenSize.x, engine::kLogicalScreenSize.y);
+  {
+    engine::DrawContext context(renderer);
+    context.BeginCamera(camera);
+  }
+  SDL_RenderPresent(renderer);
+  const auto pixel = [&](int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(window->pixels) + y * window->pitch + x * 4;
+    return glm::ivec3(p[0], p[1], p[2]);
+  };
+  EXPECT_EQ(pixel(640, 10), glm::ivec3(0, 0, 0)) << "the bar above";
+  EXPECT_EQ(pixel(640, 890), glm::ivec3(0, 0, 0)) << "the bar below";
+  EXPECT_EQ(pixel(0, 450), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(pixel(1279, 100), glm::ivec3(255, 0, 0));
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(window);
+}

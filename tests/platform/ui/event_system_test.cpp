@@ -107,6 +107,23 @@ TEST_F(EventSystemTest, APanelInFrontBlocksTheButtonBehindIt) {
   EXPECT_EQ(system_->ControlAt(At({0, 0}), {1920, 1080}), nullptr);
 }
 
+TEST_F(EventSystemTest, APressOnAControlFocusesItAndAPressOnNothingKeepsTheFocus) {
+  auto& a = MakeButton("A", {-300, 0});
+  auto& b = MakeButton("B", {300, 0});
+  Frame({Mouse(At({-300, 0}), true, true, false)});
+  Frame({Mouse(At({-300, 0}), false, false, true)});
+  EXPECT_EQ(system_->CurrentSelectedGameObject(), &a.GetGameObject());
+  // Empty space, then a panel that is no control.
+  Element("Panel", {0, 400}, {400, 100}).AddComponent<engine::Image>();
+  for (const glm::vec2 empty : {glm::vec2(0, -400), glm::vec2(0, 400)}) {
+    Frame({Mouse(At(empty), true, true, false)});
+    Frame({Mouse(At(empty), false, false, true)});
+    EXPECT_EQ(system_->CurrentSelectedGameObject(), &a.GetGameObject());
+  }
+  Frame({}, {1, 0});
+  EXPECT_EQ(system_->CurrentSelectedGameObject(), &b.GetGameObject()) << "the arrows still move on from it";
+}
+
 TEST_F(EventSystemTest, NavigationMovesToTheNearestControlInTheDirection) {
   auto& topLeft = MakeButton("TopLeft", {-200, 100});
   auto& topRight = MakeButton("TopRight", {200, 100});

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "characters/battle_entity.h"
+#include "control/key_binding.h"
+#include "flow/loading_screen.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/instantiate.h"
+#include "platform/runtime.h"
+#include "platform/scene_manager.h"
+#include "platform/time.h"
+#include "support/runtime_fixture.h"
+
+namespace test {
+
+// A shipped level over the main world, as the game loads one, in a headless
+// run that really draws.
+template <typename Base = ::testing::Test>
+class ShippedLevelFixture : public Base {
+ protected:
+  ShippedLevelFixture() {
+    game::BattleEntity::ResetForTests();
+    game::KeyBinding::ResetForTests();
+    engine::RuntimeOptions options = ShippedContentOptions();
+    options.backend = std::make_unique<engine::HeadlessBackend>();
+    runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+  }
+  ~ShippedLevelFixture() override {
+    runtime_.reset();
+    engine::Time::SetTimeScale(1.0f);
+    game::BattleEntity::ResetForTests();
+    game::KeyBinding::ResetForTests();
+  }
+
+  // `path` is the level's file under the content folder, as the scene list names it.
+  void LoadLevel(const std::string& path) {
+    // The overlay a level is loaded under: without it the level sends the player to the menu.
+    engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/loading_screen.json"));
+    engine::Instantiate(*runtime_->GetResources().LoadTemplate("templates/sound_controller.json"));
+    runtime_->GetScenes().LoadScene("scenes/MainWorld.json");
+    runtime_->RunFrame();
+    runtime_->GetScenes().LoadScene(path, engine::LoadSceneMode::Additive);
+    for (int frame = 0; frame < 3; ++frame) runtime_->RunFrame();
+    game::LoadingScreen::Hide();
+  }
+
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace test
