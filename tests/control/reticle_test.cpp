@@ -17,7 +17,7 @@ namespace {
 using ReticleTest = test::ShippedLevelFixture<>;
 
 TEST_F(ReticleTest, TheReticleHidesWhileAMenuIsUp) {
-  LoadLevel("scenes/level1.json");
+  LoadLevel("maps/level1.tmj");
   const game::InputController* input = game::InputController::Instance();
   game::InGameMenu* menu = game::InGameMenu::Instance();
   ASSERT_TRUE(input && input->Aim() && menu);

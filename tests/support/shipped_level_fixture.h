@@ -45,6 +45,8 @@ class ShippedLevelFixture : public Base {
     runtime_->RunFrame();
     runtime_->GetScenes().LoadScene(path, engine::LoadSceneMode::Additive);
     for (int frame = 0; frame < 3; ++frame) runtime_->RunFrame();
+    // A path the scene list does not name loads nothing, and a test of it would prove nothing.
+    if (runtime_->GetScenes().LoadedScenes().size() != 2) ADD_FAILURE() << path << " did not load";
     game::LoadingScreen::Hide();
   }
 

@@ -91,7 +91,7 @@ TEST_P(LevelEdgesTest, TheLevelFillsTheViewWhereverTheCameraCanGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelEdgesTest,
-                         ::testing::Values("scenes/level1.json", "scenes/level2.json", "maps/level3.tmj",
+                         ::testing::Values("maps/level1.tmj", "maps/level2.tmj", "maps/level3.tmj",
                                            "maps/level4.tmj", "maps/level5.tmj"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            return std::filesystem::path(info.param).stem().string();
