@@ -74,6 +74,14 @@ TEST_F(LevelCommandLineTest, ALevelWhoseMainWorldCannotLoadDoesNotStart) {
   EXPECT_EQ(report["enemies_alive"], 0);
 }
 
+TEST_F(LevelCommandLineTest, APitIsDeadlyEvenWithTheBarrelPushedInBeforeThePlayer) {
+  // Running right from the start pushes level 2's barrel into the first pit;
+  // a player standing on it down there must not be left alive and stuck.
+  const nlohmann::json report = Play("level2", 600, R"([{"frame": 2, "down": "D"}])");
+  EXPECT_EQ(report["player"], nullptr);
+  EXPECT_EQ(report["menu"], "game_over");
+}
+
 TEST_F(LevelCommandLineTest, StandingStillInTheLineOfFireCostsHealth) {
   const nlohmann::json report = Play("level1", 480, R"([{"frame": 2, "mouse": [1200, 225], "down": "D"},
       {"frame": 100, "down": "Space"}, {"frame": 102, "up": "Space"}, {"frame": 185, "down": "Space"},
