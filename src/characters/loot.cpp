@@ -10,7 +10,7 @@ namespace game {
 
 void Loot::OnCreate() {
   lootIcon_ = GetGameObject().GetComponent<engine::SpriteRenderer>();
-  InitLoot(weapon, cartridgesTotal, cartridgesInMagazine);
+  InitLoot(authoredWeapon_, authoredCartridgesTotal_, authoredCartridgesInMagazine_);
 }
 
 void Loot::InitLoot(const GameBalance::WeaponItem* weapon, int cartridgesTotal, int cartridgesInMagazine) {
@@ -29,9 +29,9 @@ void Loot::PlayLootSound() {
 }
 
 void Loot::DescribeFields(engine::Fields<Loot>& f) {
-  f.Add("weapon", &Loot::weapon)
-      .Add("cartridgesTotal", &Loot::cartridgesTotal)
-      .Add("cartridgesInMagazine", &Loot::cartridgesInMagazine)
+  f.Add("weapon", &Loot::authoredWeapon_)
+      .Add("cartridgesTotal", &Loot::authoredCartridgesTotal_)
+      .Add("cartridgesInMagazine", &Loot::authoredCartridgesInMagazine_)
       .Add("TakeSound", &Loot::TakeSound);
 }
 

@@ -36,9 +36,10 @@ class Loot : public engine::Behaviour {
   void OnCreate() override;
 
  private:
-  const GameBalance::WeaponItem* weapon = nullptr;
-  int cartridgesTotal = 0;
-  int cartridgesInMagazine = 0;
+  // What the file sets; InitLoot takes them over when the loot is created.
+  const GameBalance::WeaponItem* authoredWeapon_ = nullptr;
+  int authoredCartridgesTotal_ = 0;
+  int authoredCartridgesInMagazine_ = 0;
 
   const GameBalance::WeaponItem* weapon_ = nullptr;
   int cartridgesTotal_ = 0;

@@ -56,7 +56,7 @@ void BaseWindow::SelectWindow() {
                           [window = engine::Ref<BaseWindow>(this), menu = engine::Ref<MainMenuUI>(menu)] {
                             if (!window || !menu) return;
                             menu->SetCurrentWindow(window.Get());
-                            if (engine::GameObject* blocker = menu->Blocker()) blocker->SetActive(false);
+                            if (engine::GameObject* raisedBlocker = menu->Blocker()) raisedBlocker->SetActive(false);
                           }));
 }
 

@@ -21,12 +21,12 @@ void ReadFields(void* instance, const std::vector<const FieldInfo*>& fields, con
   }
 }
 
-void ReadFloats(float* out, int count, const nlohmann::json& value, LoadContext& context) {
+void ReadFloats(float* out, std::size_t count, const nlohmann::json& value, LoadContext& context) {
   const std::string what = fmt::format("a list of {} numbers", count);
-  if (!value.is_array() || value.size() != static_cast<std::size_t>(count)) context.Expected(what, value);
-  for (int i = 0; i < count; ++i) {
+  if (!value.is_array() || value.size() != count) context.Expected(what, value);
+  for (std::size_t i = 0; i < count; ++i) {
     if (!value[i].is_number()) context.Expected(what, value);
-    auto scope = context.Enter(static_cast<std::size_t>(i));
+    auto scope = context.Enter(i);
     out[i] = context.Float(value[i], "a number");
   }
 }

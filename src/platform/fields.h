@@ -298,7 +298,7 @@ struct FieldTraits<std::string> : PlainJson<std::string, kStringType> {
   }
 };
 
-void ReadFloats(float* out, int count, const nlohmann::json& value, LoadContext& context);
+void ReadFloats(float* out, std::size_t count, const nlohmann::json& value, LoadContext& context);
 
 template <>
 struct FieldTraits<glm::vec2> : PlainCopy<glm::vec2> {

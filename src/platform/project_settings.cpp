@@ -48,8 +48,8 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& assetsRoot) {
       settings.scenes_ = ReadNames(value, context);
       for (std::size_t i = 0; i < settings.scenes_.size(); ++i) {
         const std::string& path = settings.scenes_[i];
-        const std::filesystem::path file(path);
-        if (file.stem().empty() || (file.extension() != ".json" && file.extension() != ".tmj")) {
+        const std::filesystem::path scene(path);
+        if (scene.stem().empty() || (scene.extension() != ".json" && scene.extension() != ".tmj")) {
           auto item = context.Enter(i);
           context.Fail("expected a scene path ending in .json or a map path ending in .tmj, got \"" + path + "\"");
         }

@@ -101,7 +101,7 @@ TEST_F(AutoAimInputTest, TheGamepadAimsByTheRightStickTheTargetOrStraightAhead) 
   const glm::vec2 c = hero.Position();
 
   Axes(0, 0, 0, 0);
-  EXPECT_TRUE(Near(pad_->AimPos(), c + glm::vec2(d * hero.DirectionByX(), d * k))) << "sticks at rest, no target";
+  EXPECT_TRUE(Near(pad_->AimPos(), c + glm::vec2(d * static_cast<float>(hero.DirectionByX()), d * k))) << "sticks at rest, no target";
   Axes(0, 1, 0, 0);
   EXPECT_TRUE(Near(pad_->AimPos(), c + glm::vec2(-d, d * k))) << "left stick only pushed up looks left";
   EXPECT_EQ(pad_->MoveAxis(), glm::vec2(0, 1));

@@ -54,18 +54,19 @@ TEST_F(CachedStateTest, AWorldPlacementReadOnceFollowsEveryLaterChangeUpTheChain
   leaf.GetTransform().SetLocalPosition({1, 0, 0});
   engine::Transform& t = leaf.GetTransform();
 
+  struct Chain {
+    engine::GameObject &root, &middle, &leaf, &other;
+  } chain{root, middle, leaf, other};
   struct Case {
     const char* what;
-    void (*change)(engine::GameObject& root, engine::GameObject& middle, engine::GameObject& leaf, engine::GameObject& other);
+    void (*change)(Chain& chain);
   } cases[] = {
-      {"root moved", [](auto& root, auto&, auto&, auto&) { root.GetTransform().SetLocalPosition({5, 1, 0}); }},
-      {"middle turned", [](auto&, auto& middle, auto&, auto&) { middle.GetTransform().SetLocalEulerAngles({0, 0, 90}); }},
-      {"root mirrored", [](auto& root, auto&, auto&, auto&) { root.GetTransform().SetLocalScale({-1, 1, 1}); }},
-      {"middle under another root", [](auto&, auto& middle, auto&, auto& other) {
-         middle.GetTransform().SetParent(&other.GetTransform(), false);
-       }},
-      {"middle back to a root of its own", [](auto&, auto& middle, auto&, auto&) { middle.GetTransform().SetParent(nullptr); }},
-      {"leaf itself", [](auto&, auto&, auto& leaf, auto&) { leaf.GetTransform().SetLocalEulerAngles({0, 0, 30}); }},
+      {"root moved", [](Chain& c) { c.root.GetTransform().SetLocalPosition({5, 1, 0}); }},
+      {"middle turned", [](Chain& c) { c.middle.GetTransform().SetLocalEulerAngles({0, 0, 90}); }},
+      {"root mirrored", [](Chain& c) { c.root.GetTransform().SetLocalScale({-1, 1, 1}); }},
+      {"middle under another root", [](Chain& c) { c.middle.GetTransform().SetParent(&c.other.GetTransform(), false); }},
+      {"middle back to a root of its own", [](Chain& c) { c.middle.GetTransform().SetParent(nullptr); }},
+      {"leaf itself", [](Chain& c) { c.leaf.GetTransform().SetLocalEulerAngles({0, 0, 30}); }},
   };
   for (const Case& c : cases) {
     // Read first, so that a stale cache would show.
@@ -74,7 +75,7 @@ TEST_F(CachedStateTest, AWorldPlacementReadOnceFollowsEveryLaterChangeUpTheChain
     (void)t.LossyScale();
     (void)t.WorldToLocalMatrix();
     const std::uint64_t before = t.WorldChangeCount();
-    c.change(root, middle, leaf, other);
+    c.change(chain);
     const glm::mat4 expected = ComposedFromLocals(t);
     ExpectMatrixNear(t.LocalToWorldMatrix(), expected, c.what);
     ExpectMatrixNear(t.WorldToLocalMatrix(), glm::inverse(expected), c.what);

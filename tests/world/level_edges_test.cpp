@@ -93,8 +93,8 @@ TEST_P(LevelEdgesTest, TheLevelFillsTheViewWhereverTheCameraCanGo) {
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelEdgesTest,
                          ::testing::Values("maps/level1.tmj", "maps/level2.tmj", "maps/level3.tmj",
                                            "maps/level4.tmj", "maps/level5.tmj"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           return std::filesystem::path(info.param).stem().string();
+                         [](const ::testing::TestParamInfo<std::string>& level) {
+                           return std::filesystem::path(level.param).stem().string();
                          });
 
 }  // namespace

@@ -32,7 +32,7 @@ std::filesystem::path make_folder(const std::filesystem::path& path) {
 // Each sound's noise comes from its own name, so adding a sound changes no other.
 std::uint64_t seed_of(const std::string& name) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char c : name) hash = (hash ^ c) * 0x100000001b3ull;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
     return hash;
 }
 

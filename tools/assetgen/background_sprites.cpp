@@ -180,7 +180,7 @@ struct Backdrop {
 // the slow sky still covers the top of the view.
 
 void draw_backdrop_sky(Canvas& c, const Backdrop& b) {
-    const Noise haze(0x5ca1 + b.name.size(), 4);
+    const Noise haze(static_cast<std::uint32_t>(0x5ca1 + b.name.size()), 4);
     c.fill(rect(Box{0, 0, width, static_cast<float>(backdrop_sky_height)}), [&](Vec2 p) {
         const float t = p.y / static_cast<float>(backdrop_sky_height);
         Colour sky = mix(b.zenith, b.horizon, t);

@@ -6,7 +6,13 @@
 namespace assetgen {
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, Colour{0, 0, 0, 0}) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Colour{0, 0, 0, 0}) {}
+
+std::size_t Canvas::index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+}
 
 void Canvas::set_view(Vec2 origin, float scale) {
     origin_ = origin;
@@ -24,7 +30,7 @@ void Canvas::fill(const Shape& shape, const Paint& paint, float feather) {
     const int y1 = std::min(height_, static_cast<int>(std::ceil(origin_.y + b.y1 * scale_ + margin)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const Vec2 local = (Vec2{x + 0.5f, y + 0.5f} - origin_) / scale_;
+            const Vec2 local = (Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - origin_) / scale_;
             const float d = shape.distance(local) * scale_;
             const float coverage = clamp01(0.5f - d / feather);
             if (coverage > 0.0f) blend(x, y, paint(local), coverage);
@@ -34,21 +40,21 @@ void Canvas::fill(const Shape& shape, const Paint& paint, float feather) {
 
 void Canvas::blend(int x, int y, const Colour& c, float coverage) {
     const float a = clamp01(c.a * coverage);
-    Colour& d = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    Colour& d = pixels_[index(x, y)];
     const float keep = 1.0f - a;
     d = {c.r * a + d.r * keep, c.g * a + d.g * keep, c.b * a + d.b * keep, a + d.a * keep};
 }
 
 void Canvas::stamp(const Canvas& source, Vec2 at, float zoom) {
-    const int w = static_cast<int>(std::ceil(source.width_ * zoom));
-    const int h = static_cast<int>(std::ceil(source.height_ * zoom));
+    const int w = static_cast<int>(std::ceil(static_cast<float>(source.width_) * zoom));
+    const int h = static_cast<int>(std::ceil(static_cast<float>(source.height_) * zoom));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const int tx = static_cast<int>(at.x) + x;
             const int ty = static_cast<int>(at.y) + y;
             if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
-            const int sx = std::min(source.width_ - 1, static_cast<int>(x / zoom));
-            const int sy = std::min(source.height_ - 1, static_cast<int>(y / zoom));
+            const int sx = std::min(source.width_ - 1, static_cast<int>(static_cast<float>(x) / zoom));
+            const int sy = std::min(source.height_ - 1, static_cast<int>(static_cast<float>(y) / zoom));
             const Colour s = source.at(sx, sy);
             if (s.a <= 0.0f) continue;
             blend(tx, ty, {s.r / s.a, s.g / s.a, s.b / s.a, s.a}, 1.0f);
@@ -72,7 +78,7 @@ void Canvas::draw_sprite(const Canvas& source, Vec2 pivot, Vec2 at, float zoom, 
     const int y1 = std::min(height_, static_cast<int>(std::ceil(reach.y1)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const Vec2 from = pivot + rotated((Vec2{x + 0.5f, y + 0.5f} - at) / zoom, radians);
+            const Vec2 from = pivot + rotated((Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - at) / zoom, radians);
             const Colour s = source.sample(from);
             if (s.a <= 0.0f) continue;
             blend(x, y, {s.r / s.a * tint.r, s.g / s.a * tint.g, s.b / s.a * tint.b, s.a * tint.a}, 1.0f);
@@ -93,7 +99,7 @@ Colour Canvas::sample(Vec2 point) const {
     return mix(mix(texel(x, y), texel(x + 1, y), fx), mix(texel(x, y + 1), texel(x + 1, y + 1), fx), fy);
 }
 
-Colour Canvas::at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+Colour Canvas::at(int x, int y) const { return pixels_[index(x, y)]; }
 
 std::vector<std::uint8_t> Canvas::to_rgba8() const {
     const std::size_t count = pixels_.size();
@@ -110,7 +116,7 @@ std::vector<std::uint8_t> Canvas::to_rgba8() const {
         std::vector<bool> next = known;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
+                const std::size_t i = index(x, y);
                 if (known[i]) continue;
                 float r = 0, g = 0, b = 0, n = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
@@ -118,7 +124,7 @@ std::vector<std::uint8_t> Canvas::to_rgba8() const {
                         const int nx = x + dx;
                         const int ny = y + dy;
                         if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-                        const std::size_t j = static_cast<std::size_t>(ny) * width_ + nx;
+                        const std::size_t j = index(nx, ny);
                         if (!known[j]) continue;
                         r += straight[j].r;
                         g += straight[j].g;

@@ -49,6 +49,8 @@ private:
     void blend(int x, int y, const Colour& straight, float coverage);
     // Premultiplied, between pixel centres; transparent outside the canvas.
     Colour sample(Vec2 point) const;
+    // Where pixel (x, y) of the canvas lies in pixels_.
+    std::size_t index(int x, int y) const;
 
     int width_;
     int height_;

@@ -32,10 +32,10 @@ void put_chunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std:
 std::vector<std::uint8_t> filtered_rows(const std::vector<std::uint8_t>& rgba, int width, int height) {
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> rows;
-    rows.reserve((stride + 1) * height);
+    rows.reserve((stride + 1) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         rows.push_back(y == 0 ? 0 : 2);
-        const std::uint8_t* row = rgba.data() + stride * y;
+        const std::uint8_t* row = rgba.data() + stride * static_cast<std::size_t>(y);
         if (y == 0) {
             rows.insert(rows.end(), row, row + stride);
             continue;

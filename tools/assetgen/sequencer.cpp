@@ -7,6 +7,14 @@
 #include "pitch.h"
 
 namespace assetgen {
+namespace {
+
+// The samples that `steps` steps of the song last.
+std::size_t samples_of(const Song& song, int steps) {
+    return static_cast<std::size_t>(steps) * static_cast<std::size_t>(song.samples_per_step);
+}
+
+}  // namespace
 
 std::vector<Sequencer::Event> Sequencer::parse(const std::string& pattern, int& total_steps) {
     std::vector<Event> events;
@@ -59,10 +67,10 @@ std::vector<float> Sequencer::render_track(const Song& song, const Track& track,
                                     std::to_string(song.steps) + " steps of " + song.name);
     }
     const double step_seconds = static_cast<double>(song.samples_per_step) / sample_rate;
-    std::vector<float> out(static_cast<std::size_t>(song.steps) * song.samples_per_step, 0.0f);
+    std::vector<float> out(samples_of(song, song.steps), 0.0f);
     for (int repeat = 0; repeat < song.steps / pattern_steps; ++repeat) {
         for (const Event& e : events) {
-            const auto start = static_cast<std::size_t>(repeat * pattern_steps + e.step) * song.samples_per_step;
+            const std::size_t start = samples_of(song, repeat * pattern_steps + e.step);
             const auto length = static_cast<float>(e.steps * step_seconds * track.gate);
             for (const Voice& voice : track.instrument) {
                 const auto delay = static_cast<std::size_t>(voice.delay * sample_rate);
@@ -80,13 +88,13 @@ std::vector<float> Sequencer::render_track(const Song& song, const Track& track,
         }
     }
     if (track.echo > 0.0f) {
-        apply_echo(out, static_cast<std::size_t>(track.echo_steps) * song.samples_per_step, track.echo);
+        apply_echo(out, samples_of(song, track.echo_steps), track.echo);
     }
     return out;
 }
 
 std::vector<float> Sequencer::render(const Song& song) {
-    std::vector<float> mix(static_cast<std::size_t>(song.steps) * song.samples_per_step, 0.0f);
+    std::vector<float> mix(samples_of(song, song.steps), 0.0f);
     std::uint64_t seed = 0x5eed;
     for (const Track& track : song.tracks) {
         const std::vector<float> part = render_track(song, track, seed);

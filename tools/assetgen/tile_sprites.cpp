@@ -28,7 +28,7 @@ struct TileTheme {
 };
 
 void draw_body(Canvas& c, const TileTheme& theme, float top) {
-    const Noise noise(theme.seed, 8);
+    const Noise noise(static_cast<std::uint32_t>(theme.seed), 8);
     const bool plated = theme.surface == Surface::steel;
     c.fill(rect(Box{0, top, tile, tile}), [&](Vec2 p) {
         const float n = noise.fractal(p.x / 12.0f, p.y / 12.0f, 3);

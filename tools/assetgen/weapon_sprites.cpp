@@ -115,7 +115,9 @@ void add_weapon_sprites(SpriteList& list) {
                             const float margin = 8.0f;
                             const float zoom = std::min((icon_width - 2 * margin) / static_cast<float>(w.width),
                                                         (icon_height - 2 * margin) / static_cast<float>(w.height));
-                            canvas.set_view({(icon_width - w.width * zoom) * 0.5f, (icon_height - w.height * zoom) * 0.5f}, zoom);
+                            canvas.set_view({(icon_width - static_cast<float>(w.width) * zoom) * 0.5f,
+                                             (icon_height - static_cast<float>(w.height) * zoom) * 0.5f},
+                                            zoom);
                             ToonPainter toon(canvas, 3.0f);
                             w.draw(toon);
                         }});

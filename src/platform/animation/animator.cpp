@@ -128,8 +128,9 @@ const AnimatorTransition* Animator::FindTransition() const {
 bool Animator::Holds(const AnimatorCondition& condition) const {
   const AnimatorValue& value = values_[condition.parameter];
   const bool isFloat = bound_->Parameters()[condition.parameter].type == AnimatorParameterType::Float;
-  const double actual = isFloat ? value.number : value.integer;
-  const double threshold = isFloat ? condition.threshold.number : condition.threshold.integer;
+  const double actual = isFloat ? static_cast<double>(value.number) : static_cast<double>(value.integer);
+  const double threshold =
+      isFloat ? static_cast<double>(condition.threshold.number) : static_cast<double>(condition.threshold.integer);
   switch (condition.mode) {
     case ConditionMode::True: return value.flag;
     case ConditionMode::False: return !value.flag;

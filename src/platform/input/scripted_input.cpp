@@ -94,8 +94,8 @@ void ScriptedInput::ReadEvents(const std::filesystem::path& file, const std::str
         if (!value.is_object()) context.Expected("an object of axis names and values, such as {\"Horizontal\": 1}", value);
         for (const auto& [axis, amount] : value.items()) {
           auto axisScope = context.Enter(axis);
-          const std::string& name = axis;  // lambdas cannot capture structured bindings before clang 16
-          if (std::none_of(axes.begin(), axes.end(), [&](const InputAxisSettings& a) { return a.name == name; }))
+          const std::string& axisName = axis;  // lambdas cannot capture structured bindings before clang 16
+          if (std::none_of(axes.begin(), axes.end(), [&](const InputAxisSettings& a) { return a.name == axisName; }))
             context.Fail(fmt::format("expected an axis of project.json ({}), got \"{}\"", AxisNames(axes), axis));
           const std::optional<float> number = ContentFloat(amount);
           if (!number || *number < -1.0f || *number > 1.0f) context.Expected("an axis value from -1 to 1", amount);

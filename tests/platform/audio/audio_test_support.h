@@ -53,7 +53,7 @@ inline std::string WavBytes(const WavLayout& layout) {
   put(dataBytes, 4);
   out.append(dataBytes, '\0');
   const auto riffSize = static_cast<std::uint32_t>(out.size() - 8);
-  for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<char>((riffSize >> (8 * i)) & 0xff);
+  for (std::size_t i = 0; i < 4; ++i) out[4 + i] = static_cast<char>((riffSize >> (8 * i)) & 0xff);
   return out;
 }
 

@@ -77,7 +77,7 @@ TEST_F(EffectsTest, ATrailFollowsItsObjectFadesAndClears) {
   trail.time = 0.25f;
   trail.minVertexDistance = 0.1f;
   for (int i = 0; i < 10; ++i) {
-    trail.GetTransform().SetPosition({i * 0.5f, 0, 0});
+    trail.GetTransform().SetPosition({static_cast<float>(i) * 0.5f, 0, 0});
     Step();
   }
   EXPECT_EQ(trail.PositionCount(), 10);

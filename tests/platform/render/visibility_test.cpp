@@ -231,6 +231,6 @@ TEST_P(VisibilityTest, ADestroyedFarRendererIsNeverDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawingAndNot, VisibilityTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "SoftwareDrawing" : "NoDrawing"; });
+                         [](const ::testing::TestParamInfo<bool>& drawing) { return drawing.param ? "SoftwareDrawing" : "NoDrawing"; });
 
 }  // namespace
