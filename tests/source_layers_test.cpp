@@ -1,6 +1,7 @@
 // The layers of src/ hold by this test, not by discipline: the engine never
-// sees the game, the game's bottom layer sees only the engine, and no game
-// folder reaches up into the program's entry point.
+// sees the game, the game's bottom layer sees only the engine, the characters
+// never see the controls built on them, and no game folder reaches up into the
+// program's entry point.
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -22,6 +23,7 @@ std::optional<std::string> LayerViolation(const std::string& file, const std::st
   const std::string to = TopFolder(included);
   if (from == "platform" && to != "platform") return "the engine layer includes game code";
   if (from == "core" && to != "core" && to != "platform") return "core includes a game folder above it";
+  if (from == "characters" && to == "control") return "the characters include the controls built on them";
   if (from != "app" && from != "platform" && to == "app") return "a game folder includes the program's entry point";
   return std::nullopt;
 }
@@ -38,6 +40,9 @@ TEST(SourceLayers, RuleRefusesEachCrossingAndAllowsTheSubsystemOrder) {
       {"core/game_settings.h", "flow/level_settings.h", false},
       {"core/sound_settings.h", "audio/audio_clip_preset.h", false},
       {"characters/character.cpp", "world/camera_controller.h", true},
+      {"characters/spawn_controller.h", "control/ai_config.h", false},
+      {"control/ai_controller.h", "characters/input_base_class.h", true},
+      {"flow/spawn_controller.cpp", "control/ai_controller.h", true},
       {"menus/menu_manager.cpp", "app/number_argument.h", false},
       {"app/main.cpp", "menus/menu_manager.h", true},
   };

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_test_support.h"
-#include "characters/spawn_controller.h"
+#include "flow/spawn_controller.h"
 #include "platform/instantiate.h"
 #include "platform/render/camera.h"
 #include "platform/resources.h"

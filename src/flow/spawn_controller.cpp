@@ -1,4 +1,4 @@
-#include "characters/spawn_controller.h"
+#include "flow/spawn_controller.h"
 
 #include <algorithm>
 

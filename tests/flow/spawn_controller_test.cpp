@@ -1,7 +1,7 @@
 // The level spawner: the battle registry it opens, the chosen player
 // character, the enemies at the active markers of each group, and the camera
 // borders from two corner points.
-#include "characters/spawn_controller.h"
+#include "flow/spawn_controller.h"
 
 #include <algorithm>
 #include <functional>

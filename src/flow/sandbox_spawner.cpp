@@ -1,4 +1,4 @@
-#include "characters/sandbox_spawner.h"
+#include "flow/sandbox_spawner.h"
 
 #include "characters/battle_entity.h"
 #include "characters/character.h"
