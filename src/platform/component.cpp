@@ -9,8 +9,6 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-bool Component::IsActiveAndEnabled() const { return owner_ && owner_->ActiveInHierarchy() && IsEnabled(); }
-
 RoutineHandle Component::StartRoutine(Routine routine) {
   // An inactive or dying component cannot run routines, like it gets no hooks.
   if (!created_ || beingDestroyed_ || !owner_->ActiveInHierarchy()) return {};

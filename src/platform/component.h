@@ -36,7 +36,8 @@ class Component : public Object {
 
   // A plain component counts as always enabled; Behaviour adds the switch.
   virtual bool IsEnabled() const { return true; }
-  bool IsActiveAndEnabled() const;
+  // Defined with GameObject: read on every hook call, so kept inline.
+  inline bool IsActiveAndEnabled() const;
   // True once Destroy() of this component (without delay) was asked for, or its
   // destruction is under way: it gets no more hooks but the disabled and
   // destroyed ones, though references to it stay valid until it is gone.

@@ -124,4 +124,6 @@ class GameObject final : public Object {
   int placementWatchers_ = 0;  // components that asked to hear of placement changes
 };
 
+bool Component::IsActiveAndEnabled() const { return owner_ && owner_->ActiveInHierarchy() && IsEnabled(); }
+
 }  // namespace engine

@@ -37,11 +37,15 @@ void ClipBinding::Apply(float localTime) const {
       case AnimatedProperty::Position: {
         const glm::vec4 value = curve.ValueAt(localTime);
         if (RectTransform* rect = target.rect.Get()) rect->anchoredPosition = {value.x, value.y};
-        else transform.SetLocalPosition({value.x, value.y, transform.LocalPosition().z});
+        // A held key leaves the part untouched: nothing below it is re-placed.
+        else if (const glm::vec3& local = transform.LocalPosition(); local.x != value.x || local.y != value.y)
+          transform.SetLocalPosition({value.x, value.y, local.z});
         break;
       }
       case AnimatedProperty::Rotation:
-        transform.SetLocalRotation(QuaternionFromEulerDegrees({0.0f, 0.0f, curve.ValueAt(localTime).x}));
+        if (const glm::quat rotation = QuaternionFromEulerDegrees({0.0f, 0.0f, curve.ValueAt(localTime).x});
+            glm::normalize(rotation) != transform.LocalRotation())
+          transform.SetLocalRotation(rotation);
         break;
       case AnimatedProperty::Scale: {
         const glm::vec4 value = curve.ValueAt(localTime);

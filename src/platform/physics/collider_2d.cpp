@@ -168,12 +168,16 @@ Affine2D Collider2D::PlacementInBody(const RigidPose2D& bodyPose) const {
 }
 
 void Collider2D::SyncOwnBody() {
+  // By the world change count, which also tells when a parent moved: a level
+  // piece filed under a group object is not re-posed every step.
   const Transform& own = GetTransform();
-  if (own.ChangeCount() == syncedChange_ && !own.Parent() && layer_ == Layer()) return;
-  const RigidPose2D pose = WorldRigidPose(GetTransform());
+  const std::uint64_t worldChange = own.WorldChangeCount();
+  if (worldChange == syncedWorldChange_ && layer_ == Layer()) return;
+  const RigidPose2D pose = WorldRigidPose(own);
   const b2Transform& current = body_->GetTransform();
   if (!pose.NearlyEquals({{current.p.x, current.p.y}, {current.q.c, current.q.s}})) body_->SetTransform(ToB2(pose.position), pose.Angle());
   SyncFromTransform(pose);
+  syncedWorldChange_ = worldChange;
 }
 
 void Collider2D::SyncFromTransform(const RigidPose2D& bodyPose) {

@@ -89,6 +89,7 @@ class Collider2D : public Behaviour {
   Affine2D placement_;  // what the fixtures were built for
   int layer_ = 0;
   std::uint64_t syncedChange_ = 0;  // this transform's change count when placement_ was made
+  std::uint64_t syncedWorldChange_ = 0;  // an own body's world change count when it was last posed
   // Where the collider's object is below its body's object, fixed when it joins.
   enum class Depth { OnBodyObject, DirectChild, Deeper } depth_ = Depth::Deeper;
 };

@@ -186,7 +186,10 @@ void Rigidbody2D::WriteToTransform() {
   Transform& transform = object.GetTransform();
   const b2Vec2& p = body_->GetPosition();
   if (object.Parent()) transform.SetPosition({p.x, p.y, transform.Position().z});
-  else transform.SetLocalPosition({p.x, p.y, transform.LocalPosition().z});
+  // A body at rest leaves its object untouched, so that nothing below it (a
+  // character's parts) is marked moved and re-culled for a step without motion.
+  else if (const glm::vec3& local = transform.LocalPosition(); local.x != p.x || local.y != p.y)
+    transform.SetLocalPosition({p.x, p.y, local.z});
   const float angle = body_->GetAngle();
   if (angle != writtenAngle_) {
     writtenAngle_ = angle;

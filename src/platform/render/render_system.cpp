@@ -68,11 +68,18 @@ void RenderSystem::Cull() {
   const Bounds2D view = main_->ViewBounds();
   grid_.Visit(view, [&](Renderer& renderer) { TestVisibility(renderer, renderer.cull_.bounds, view); });
   for (Renderer* renderer : unfiled_) TestVisibility(*renderer, renderer->WorldBounds(), view);
-  std::sort(visible_.begin(), visible_.end(), [](const Renderer* a, const Renderer* b) {
-    if (a->SortingLayerIndex() != b->SortingLayerIndex()) return a->SortingLayerIndex() < b->SortingLayerIndex();
-    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-    return a->Id() < b->Id();
-  });
+  // Sorted by keys copied side by side: thousands of visible parts sort
+  // without reaching into each renderer at every comparison.
+  std::sort(found_.begin(), found_.end());
+  for (const DrawOrder& entry : found_) visible_.push_back(entry.renderer);
+  found_.clear();
+}
+
+RenderSystem::DrawOrder RenderSystem::DrawOrder::Of(Renderer& renderer) {
+  // The layer in the high half, the signed order shifted to unsigned in the low.
+  const auto layer = static_cast<std::uint64_t>(static_cast<std::uint32_t>(renderer.SortingLayerIndex()));
+  const auto order = static_cast<std::uint32_t>(renderer.SortingOrder()) ^ 0x80000000u;
+  return {(layer << 32) | order, renderer.Id(), &renderer};
 }
 
 void RenderSystem::RefreshChangedBounds() {
@@ -86,7 +93,7 @@ void RenderSystem::RefreshChangedBounds() {
 void RenderSystem::TestVisibility(Renderer& renderer, const Bounds2D& bounds, const Bounds2D& view) {
   if (!bounds.Overlaps(view)) return;
   renderer.visible_ = true;
-  visible_.push_back(&renderer);
+  found_.push_back(DrawOrder::Of(renderer));
 }
 
 void RenderSystem::Draw(DrawContext& context) {

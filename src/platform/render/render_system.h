@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/cull_grid.h"
@@ -46,11 +47,24 @@ class RenderSystem {
   void RefreshChangedBounds();
   void TestVisibility(Renderer& renderer, const Bounds2D& bounds, const Bounds2D& view);
 
+  // A visible renderer's place in the drawing order: sorting layer, order in
+  // layer, then creation.
+  struct DrawOrder {
+    std::uint64_t layerAndOrder = 0;
+    std::uint64_t id = 0;
+    Renderer* renderer = nullptr;
+    static DrawOrder Of(Renderer& renderer);
+    bool operator<(const DrawOrder& other) const {
+      return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder : id < other.id;
+    }
+  };
+
   CullGrid grid_;
   std::vector<Renderer*> changed_;   // filed renderers whose bounds are stale
   std::vector<Renderer*> unfiled_;   // renderers whose bounds move by themselves
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;
+  std::vector<DrawOrder> found_;  // visible this frame, before sorting
   std::vector<Renderer*> visible_;
   Camera* main_ = nullptr;
   UiRenderer ui_;

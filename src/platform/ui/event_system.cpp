@@ -56,7 +56,12 @@ void FindTopmost(GameObject& object, glm::vec2 point, GameObject*& topmost) {
 
 EventSystem* EventSystem::Current() { return CurrentEventSystem().Get(); }
 
-void EventSystem::OnEnable() { CurrentEventSystem() = Ref<EventSystem>(this); }
+void EventSystem::OnEnable() {
+  CurrentEventSystem() = Ref<EventSystem>(this);
+  // Room for the controls of a full menu, so that the first arrow pressed in
+  // play does not grow the list.
+  controls_.reserve(kControlsRoom);
+}
 
 void EventSystem::OnUpdate() {
   Runtime& runtime = Runtime::Current();

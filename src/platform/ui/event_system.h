@@ -102,6 +102,7 @@ class EventSystem : public Behaviour {
   Ref<GameObject> modal_;
   std::vector<Canvas*> canvases_;     // reused every frame
   std::vector<Selectable*> controls_; // reused every frame
+  static constexpr std::size_t kControlsRoom = 64;
   glm::vec2 lastMove_{0.0f};
   float moveRepeatIn_ = 0.0f;
 };

@@ -161,6 +161,29 @@ TEST_F(PhysicsBodiesTest, ColliderBelongsToTheNearestBodyUpItsChain) {
   EXPECT_EQ(hand.GetTransform().Position().y, y);
 }
 
+TEST_F(PhysicsBodiesTest, AStaticColliderFollowsEveryMoveOfItsParentsAlone) {
+  // A level piece two groups down: only the groups above it move.
+  engine::GameObject& outer = Object("Outer", {0, 0});
+  engine::GameObject& inner = Object("Inner", {0, 0}, 0, &outer.GetTransform());
+  Box(Object("Wall", {5, 0}, 0, &inner.GetTransform()), {1.0f, 1.0f});
+  std::vector<engine::Collider2D*> found;
+  auto wallAt = [&](float x) { return Runtime().GetPhysics().OverlapCircle({x, 0.0f}, 0.1f, {~0u}, found) == 1; };
+  Step();
+  EXPECT_TRUE(wallAt(5.0f));
+
+  outer.GetTransform().SetLocalPosition({2, 0, 0});
+  Step();
+  EXPECT_TRUE(wallAt(7.0f));
+  EXPECT_FALSE(wallAt(5.0f));
+
+  // Twice before a step, then a step with nothing moved.
+  inner.GetTransform().SetLocalPosition({1, 0, 0});
+  outer.GetTransform().SetLocalPosition({-2, 0, 0});
+  Step(2);
+  EXPECT_TRUE(wallAt(4.0f));
+  EXPECT_FALSE(wallAt(7.0f));
+}
+
 TEST_F(PhysicsBodiesTest, AColliderTooSmallToSimulateLeavesItsBodyWhenTheBodyGoes) {
   engine::LogCapture log;
   engine::GameObject& crate = Object("Crate", {0, 0}, kGround);
