@@ -40,7 +40,8 @@ engine::Routine Mine::Countdown() {
   if (exploded_) co_return;
   exploded_ = true;
   if (WorldLogic* world = WorldLogic::Instance())
-    world->CreateExplosion(Position(), Radius, PowerExplosion, DamageExplosion, DamageMask, true);
+    world->CreateExplosion(Position(), Radius, PowerExplosion, DamageExplosion, DamageMask, true,
+                           ExplosionSound.Clip ? &ExplosionSound : nullptr);
   // Destroying the mine ends every later countdown still waiting.
   engine::Destroy(GetGameObject());
 }
@@ -54,7 +55,8 @@ void Mine::DescribeFields(engine::Fields<Mine>& f) {
       .Add("PowerExplosion", &Mine::PowerExplosion)
       .Add("DamageExplosion", &Mine::DamageExplosion)
       .Add("MainRenderer", &Mine::MainRenderer)
-      .Add("BeepSound", &Mine::BeepSound);
+      .Add("BeepSound", &Mine::BeepSound)
+      .Add("ExplosionSound", &Mine::ExplosionSound);
 }
 
 namespace {

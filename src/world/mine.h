@@ -38,6 +38,8 @@ class Mine : public DamageableBehaviour, public ISwitch {
   engine::Ref<engine::Renderer> MainRenderer;
   // Heard once, when the first countdown starts.
   AudioClipPreset BeepSound;
+  // The blast's own sound; without a clip, the settings' explosion sound.
+  AudioClipPreset ExplosionSound;
 
   engine::Renderer* GetRenderer() const override { return MainRenderer.Get(); }
   void SetHealth(float health) { health_ = health; }

@@ -63,15 +63,18 @@ void WorldEffects::AwakeSingleton() {
 }
 
 
-void WorldEffects::CreateExplosionEffect(glm::vec2 pos) {
+void WorldEffects::CreateExplosionEffect(glm::vec2 pos, const AudioClipPreset* sound) {
   if (engine::ParticleSystem* explosion = explosions_.Take()) {
     PlaceAt(*explosion, pos).SetActive(true);
     // A template that plays on activation has started already; a second start would double the burst.
     if (!explosion->IsEmitting()) explosion->Play();
     StartRoutine(HideObjectWithDellay(&explosion->GetGameObject(), ExplosionHideTime));
   }
-  const GameBalance::SoundSettings* sound = B::Sound();
-  if (sound) SoundController::PlaySound(&sound->ExplosionSound());
+  if (sound) {
+    SoundController::PlaySound(sound);
+  } else if (const GameBalance::SoundSettings* settings = B::Sound()) {
+    SoundController::PlaySound(&settings->ExplosionSound());
+  }
 }
 
 void WorldEffects::CreateSparkEffect(glm::vec2 pos, SparkType sparkType) {

@@ -31,7 +31,8 @@ class WorldEffects : public Singleton<WorldEffects> {
   float ExplosionHideTime = 1.0f;
   float SparkHideTime = 1.0f;
 
-  void CreateExplosionEffect(glm::vec2 pos);
+  // `sound` is the blast's own, or the settings' explosion sound when null.
+  void CreateExplosionEffect(glm::vec2 pos, const AudioClipPreset* sound = nullptr);
   void CreateSparkEffect(glm::vec2 pos, SparkType sparkType = SparkType::DefaultSpark);
   // The line's bright end runs from `from` to `to` within TraceTime; a spark
   // shows at `to` at the end when the shot hit something.

@@ -67,9 +67,9 @@ void WorldLogic::CreateGrenade(glm::vec2 startPos, glm::vec2 direction, float fo
 }
 
 void WorldLogic::CreateExplosion(glm::vec2 position, float radius, float powerExplosion, float damageExplosion,
-                                 engine::LayerMask collidedMask, bool withEffect) {
+                                 engine::LayerMask collidedMask, bool withEffect, const AudioClipPreset* sound) {
   if (withEffect)
-    if (WorldEffects* effects = Effects()) effects->CreateExplosionEffect(position);
+    if (WorldEffects* effects = Effects()) effects->CreateExplosionEffect(position, sound);
   if (CameraController* camera = CameraController::Instance(); camera && ExplosionShakeRange > 0.0f) {
     const float distance = glm::distance(glm::vec2(camera->GetTransform().Position()), position);
     camera->Shake(ExplosionShake * (1.0f - distance / ExplosionShakeRange));

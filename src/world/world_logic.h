@@ -19,6 +19,8 @@ class Collider2D;
 
 namespace game {
 
+struct AudioClipPreset;
+
 class WorldEffects;
 
 // Owns every projectile of a level: pooled bullets, ray bullets and grenades,
@@ -42,9 +44,10 @@ class WorldLogic : public Singleton<WorldLogic> {
   void CreateGrenade(glm::vec2 startPos, glm::vec2 direction, float forceImpuls, float powerExplosion,
                      float damageExplosion, float lifeTime, engine::LayerMask collidedMask);
   // Pushes and damages everything of `collidedMask` inside the circle, the same
-  // anywhere inside it.
+  // anywhere inside it. The effect sounds `sound`, or the settings' explosion
+  // sound when null.
   void CreateExplosion(glm::vec2 position, float radius, float powerExplosion, float damageExplosion,
-                       engine::LayerMask collidedMask, bool withEffect = true);
+                       engine::LayerMask collidedMask, bool withEffect = true, const AudioClipPreset* sound = nullptr);
 
   WorldEffects* Effects() const;
 

@@ -62,12 +62,14 @@ TEST_F(MineTest, SteppingOnAndOffExplodesOnceHalfASecondAfterTheStepOn) {
   MoveTo(hero.GetGameObject(), {-3.0f, 0.02f});
   StepSeconds(0.4f);
   ASSERT_TRUE(mine);
-  EXPECT_EQ(Plays("explosion1"), 0);
+  EXPECT_EQ(Plays("explosion2"), 0);
   StepSeconds(0.15f);
   EXPECT_FALSE(mine);
   StepSeconds(1.0f);
-  // The body's two colliders came in together and went out again: four countdowns, one explosion.
-  EXPECT_EQ(Plays("explosion1"), 1);
+  // The body's two colliders came in together and went out again: four countdowns, one explosion,
+  // heard as the mine's own blast rather than a grenade's.
+  EXPECT_EQ(Plays("explosion2"), 1);
+  EXPECT_EQ(Plays("explosion1"), 0);
 }
 
 TEST_F(MineTest, ItsBlastHurtsTheOneStandingOnItOnceNotOncePerColliderOfTheBody) {
