@@ -31,7 +31,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # from the main menu, then follow the recorded route to the level's exit. The tile is pressed in frame 97 and the
 # route played from there: physics steps at 50 Hz, five steps every six frames, so a route recorded from a level's
 # first frame replays step for step only from a frame 6n + 1. The route has 2100 frames, as in its own test.
-demo=(--headless --input tests/fixtures/routes/demo.json --frames 2200)
+demo=(--headless --input tests/fixtures/demo.json --frames 2200)
 
 # configure DIR [CMAKE_OPTIONS...]
 configure() {

@@ -104,7 +104,7 @@ TEST_F(PadAndTouchCommandLineTest, TheFirstLevelCanBePlayedToItsExitWithThePadAl
   };
   for (const Case& c : {Case{"level1_pad", "GamePad", 1}, Case{"level1_touch", "TouchScreen", 2}}) {
     SCOPED_TRACE(c.route);
-    std::ifstream file(std::string(GAME_FIXTURES_DIR) + "/routes/" + c.route + ".json");
+    std::ifstream file(std::string(GAME_FIXTURES_DIR) + "/device_routes/" + c.route + ".json");
     const nlohmann::json route = nlohmann::json::parse(file, nullptr, false);
     ASSERT_TRUE(route.is_array());
     for (const nlohmann::json& event : route)
