@@ -216,7 +216,7 @@ glm::vec2 Character::DirectionToAim() const { return input_->AimPos() - Position
 
 glm::vec2 Character::DirectionToAimFrom(const engine::Transform* origin) const {
   const glm::vec2 fromFeet = DirectionToAim();
-  if (!origin || !input_->AimsThroughPoint()) return fromFeet;
+  if (!origin || input_->IsComputer()) return fromFeet;
   const glm::vec2 start(origin->Position());
   if (glm::length(fromFeet) <= glm::distance(start, Position())) return fromFeet;
   return input_->AimPos() - start;

@@ -22,11 +22,9 @@ class InputBaseClass : public engine::Behaviour {
   virtual glm::vec2 MoveAxis() const = 0;
   // The world point the character aims at.
   virtual glm::vec2 AimPos() const = 0;
-  // Whether shots cross AimPos itself, as at a reticle the player places, or
-  // fly parallel to the line from the character's feet to it, as at the feet
-  // of the opponent the computer aims at.
-  virtual bool AimsThroughPoint() const { return true; }
-  // The computer steers: its weapons never run out of reserve.
+  // The computer steers: its weapons never run out of reserve, and its shots
+  // fly parallel to the line from its feet to AimPos (the opponent's feet)
+  // instead of through AimPos, as through a reticle the player places.
   virtual bool IsComputer() const { return false; }
   // Any hit on the steered character, the killing one too.
   virtual void OnControlledCharacterHit() {}

@@ -37,7 +37,6 @@ class AIController : public InputBaseClass {
   InputController* Controller() const override { return nullptr; }
   glm::vec2 MoveAxis() const override { return moveAxis_; }
   glm::vec2 AimPos() const override { return aimPos_; }
-  bool AimsThroughPoint() const override { return false; }
   bool IsComputer() const override { return true; }
   // Turns to whoever it fights.
   void OnControlledCharacterHit() override { SetAlarmed(); }
