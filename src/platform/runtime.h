@@ -15,6 +15,7 @@
 #include "platform/render/render_system.h"
 #include "platform/resources.h"
 #include "platform/routine_scheduler.h"
+#include "platform/run_state.h"
 #include "platform/scene_manager.h"
 #include "platform/world.h"
 
@@ -36,9 +37,10 @@ struct RuntimeOptions {
 };
 
 // One run of the game: the content, the loaded scenes and their objects, the
-// routines, the profile and the back end. Exactly one exists at a time; engine
-// services and the game's static helpers reach it through Current().
-class Runtime {
+// routines, the profile and the back end, and (as its RunState) the clock, the
+// random numbers and the handles. Exactly one exists at a time; engine services
+// and the game's static helpers reach it through Current().
+class Runtime : private RunState {
  public:
   // Throws LoadError when project.json cannot be used.
   explicit Runtime(RuntimeOptions options);
@@ -46,8 +48,8 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  static Runtime& Current();
-  static bool Exists();
+  static Runtime& Current() { return static_cast<Runtime&>(*RunState::Current()); }
+  static bool Exists() { return RunState::Current() != nullptr; }
 
   // Hooks that run once when a runtime starts, before its first scene loads;
   // game code registers them from its own source files.
@@ -59,6 +61,9 @@ class Runtime {
   // One frame in the order FrameLoop describes. False once the back end or the
   // game asked to quit.
   bool RunFrame();
+  // The current frame as a PNG; false (with one error line) when the back end
+  // makes no pictures or the file cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& file) { return backend_->SaveScreenshot(renderSystem_, file); }
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 

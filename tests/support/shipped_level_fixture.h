@@ -31,7 +31,6 @@ class ShippedLevelFixture : public Base {
   }
   ~ShippedLevelFixture() override {
     runtime_.reset();
-    engine::Time::SetTimeScale(1.0f);
     game::BattleEntity::ResetForTests();
     game::KeyBinding::ResetForTests();
   }
