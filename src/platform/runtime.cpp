@@ -43,6 +43,7 @@ Runtime::~Runtime() {
   // Destroyed hooks still see a working runtime.
   scenes_.UnloadAll();
   routines_.StopAll();
+  locals_.Clear();
   store_.Flush();
   // What the members still destroy (cached assets and their objects) goes
   // with no run, as anything outliving one does.

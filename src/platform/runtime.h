@@ -15,6 +15,7 @@
 #include "platform/render/render_system.h"
 #include "platform/resources.h"
 #include "platform/routine_scheduler.h"
+#include "platform/run_locals.h"
 #include "platform/run_state.h"
 #include "platform/scene_manager.h"
 #include "platform/world.h"
@@ -79,6 +80,12 @@ class Runtime : private RunState {
   RenderSystem& GetRenderSystem() { return renderSystem_; }
   Backend& GetBackend() { return *backend_; }
   AudioSystem& GetAudio() { return audio_; }
+  // What game code keeps for this run only (a level's registry, the key
+  // bindings): made on first use, gone when the run ends.
+  template <class T>
+  T& RunLocal() {
+    return locals_.Get<T>();
+  }
 
   // A hash of what a run has done so far: the clock, and the position, rotation
   // and body velocity of every object of the loaded scenes. Two runs with the
@@ -100,6 +107,7 @@ class Runtime : private RunState {
   RenderSystem renderSystem_;
   std::unique_ptr<Backend> backend_;
   AudioSystem audio_;
+  RunLocals locals_;
   bool quitRequested_ = false;
 };
 
