@@ -107,8 +107,6 @@ class LevelRun {
     for (int i = 0; i < kWarmUpFrames; ++i) runtime_->RunFrame();
   }
 
-  ~LevelRun() { game::BattleEntity::ResetForTests(); }
-
   void Frame() { runtime_->RunFrame(); }
   int Steps() const { return counter_->steps; }
   BareWorld Bare() { return BareWorld(runtime_->GetPhysics().Box2D(), runtime_->GetProject()); }

@@ -48,7 +48,6 @@ class LevelRoute {
         std::filesystem::path(GAME_SOURCE_DIR) / "tests/fixtures/routes/level1.json", runtime_->GetProject().Axes()));
     runtime_->Start(0);
   }
-  ~LevelRoute() { game::BattleEntity::ResetForTests(); }
   LevelRoute(const LevelRoute&) = delete;
   LevelRoute& operator=(const LevelRoute&) = delete;
 

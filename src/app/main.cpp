@@ -336,7 +336,7 @@ int main(int argc, char** argv) {
     ++frame;
     if (!runtime->RunFrame()) break;
   }
-  const bool screenshotWritten = options.screenshot.empty() || runtime->GetBackend().SaveScreenshot(options.screenshot);
+  const bool screenshotWritten = options.screenshot.empty() || runtime->SaveScreenshot(options.screenshot);
   if (options.frames) PrintReport(*runtime, frame);
   return screenshotWritten ? kExitOk : kExitArguments;
 }

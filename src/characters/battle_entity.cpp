@@ -2,13 +2,29 @@
 
 #include "core/float_math.h"
 #include "characters/character.h"
+#include "platform/runtime.h"
 #include "platform/time.h"
 
 namespace game {
 
+namespace {
+struct CurrentBattle {
+  std::unique_ptr<BattleEntity> registry;
+};
+
+std::unique_ptr<BattleEntity>& Current() { return engine::Runtime::Current().RunLocal<CurrentBattle>().registry; }
+}  // namespace
+
+BattleEntity* BattleEntity::Instance() { return Current().get(); }
+
 BattleEntity& BattleEntity::StartNew() {
-  instance_.reset(new BattleEntity());
-  return *instance_;
+  Current().reset(new BattleEntity());
+  return *Current();
+}
+
+bool BattleEntity::LevelIsOver() {
+  const BattleEntity* current = Instance();
+  return current && current->IsGameOver;
 }
 
 BattleEntity::BattleEntity() : startTime_(engine::Time::GameTime()) {}

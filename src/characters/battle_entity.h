@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "characters/i_damageable.h"
@@ -12,18 +11,19 @@ class Character;
 
 // The registry of one level: the player's character, the enemies, everything
 // that can currently take damage, and whether the level has ended. The level
-// spawner starts one per level; it lives until the next level's replaces it.
+// spawner starts one per level; it lives until the next level's replaces it,
+// or until the run ends.
 class BattleEntity {
  public:
-  // The registry started last; none before the first level.
-  static BattleEntity* Instance() { return instance_.get(); }
+  // The registry started last in this run; none before the first level.
+  static BattleEntity* Instance();
   // A new registry with empty lists that replaces the previous level's.
   static BattleEntity& StartNew();
   // True while the game stands still: at a time scale of (about) 0, or once
   // the current level has ended.
   static bool GameInPause();
   // The current level has ended (the player died or reached the exit).
-  static bool LevelIsOver() { return instance_ && instance_->IsGameOver; }
+  static bool LevelIsOver();
 
   Character* ControlledCharacter() const { return controlledCharacter_.Get(); }
   void SetControlledCharacter(Character* character);
@@ -38,9 +38,6 @@ class BattleEntity {
 
   bool IsGameOver = false;
 
-  // Tests run many runtimes in one process; each starts without a registry.
-  static void ResetForTests() { instance_.reset(); }
-
  private:
   BattleEntity();
   double startTime_;
@@ -48,8 +45,6 @@ class BattleEntity {
   engine::Ref<Character> controlledCharacter_;
   std::vector<engine::Ref<Character>> enemiesCharacters_;
   std::vector<engine::Ref<IDamageable>> damageableObjects_;
-
-  static inline std::unique_ptr<BattleEntity> instance_;
 };
 
 }  // namespace game

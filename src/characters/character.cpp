@@ -21,6 +21,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/runtime.h"
 #include "platform/template.h"
 #include "platform/time.h"
 #include "platform/transform.h"
@@ -108,10 +109,13 @@ void Character::SetInput(InputBaseClass* input) {
   UpdateGamePanel();
 }
 
-engine::Event<>& Character::OnUserCharacterDeath() {
-  static engine::Event<> event;
-  return event;
-}
+namespace {
+struct UserCharacterDeath {
+  engine::Event<> event;
+};
+}  // namespace
+
+engine::Event<>& Character::OnUserCharacterDeath() { return engine::Runtime::Current().RunLocal<UserCharacterDeath>().event; }
 
 bool Character::IsUserControlled() const { return input_ && input_->SteersPlayer(); }
 

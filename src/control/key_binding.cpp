@@ -86,13 +86,10 @@ struct Model {
   KeyMap keyboardKeys;
   const KeyMap* selectedKeys = nullptr;
   bool isInitialized = false;
-  engine::Event<InputType>::Token subscription = 0;
+  engine::Ref<KeyBinding> window;
 };
 
-Model& TheModel() {
-  static Model model;
-  return model;
-}
+Model& TheModel() { return engine::Runtime::Current().RunLocal<Model>(); }
 
 // Touch, and a number that is no input type, have no map.
 KeyMap* MapOf(InputType inputType) {
@@ -185,7 +182,7 @@ void KeyBinding::LoadKeys() {
   for (const DefaultKey& entry : kKeyboardDefaults) AddInKeyBoardDictionary(entry.action, entry.key);
   if (model.isInitialized) return;
   // Once per run, never removed: the model follows the input type from now on.
-  model.subscription = PlayerProfile::OnSetInputType().Subscribe(&KeyBinding::OnSetInputType);
+  PlayerProfile::OnSetInputType().Subscribe(&KeyBinding::OnSetInputType);
   OnSetInputType(PlayerProfile::GetInputType());
   model.isInitialized = true;
 }
@@ -206,7 +203,7 @@ void KeyBinding::OnSetInputType(InputType inputType) {
 }
 
 void KeyBinding::RefreshWindow() {
-  if (KeyBinding* window = Instance.Get()) window->UpdateValueButtons();
+  if (KeyBinding* window = TheModel().window.Get()) window->UpdateValueButtons();
 }
 
 const KeyMap& KeyBinding::GamePadKeys() { return TheModel().gamePadKeys; }
@@ -217,11 +214,6 @@ bool KeyBinding::IsInitialized() { return TheModel().isInitialized; }
 std::span<const KeyCode> KeyBinding::AvailableGamePadButtons() { return kGamePadButtons; }
 std::span<const KeyCode> KeyBinding::AvailableKeyBoardsButtons() { return kKeyboardButtons; }
 
-void KeyBinding::ResetForTests() {
-  Model& model = TheModel();
-  if (model.isInitialized) PlayerProfile::OnSetInputType().Unsubscribe(model.subscription);
-  model = Model{};
-  Instance.Reset();
-}
+void KeyBinding::RegisterWindow(KeyBinding& window) { TheModel().window = &window; }
 
 }  // namespace game

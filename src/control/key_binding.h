@@ -21,7 +21,8 @@ class KeyBindingUI;
 using KeyMap = OrderedMap<ActionKey, engine::KeyCode>;
 
 // The player's bindings of the actions to keys, for keyboard and mouse and for
-// the gamepad. The class-level side is the binding model the whole run shares:
+// the gamepad. The class-level side is the binding model the whole run shares
+// (a new run starts with a fresh one):
 // it reads the bindings from the profile and writes them back, rebinds, and
 // answers the providers' key questions against the map of the device in use. An
 // instance is the key binding window of the main menu: one row per action of the
@@ -78,15 +79,11 @@ class KeyBinding : public BaseWindow {
   static std::span<const engine::KeyCode> AvailableGamePadButtons();
   static std::span<const engine::KeyCode> AvailableKeyBoardsButtons();
 
-  // The model as the program starts: empty maps, nothing selected, not
-  // subscribed to the profile. Only tests, which run many runtimes in one
-  // process, need to start again.
-  static void ResetForTests();
 
  protected:
-  // The window whose rows show the bindings; the window registers itself when
-  // it initialises.
-  static inline engine::Ref<KeyBinding> Instance;
+  // The window whose rows show the bindings; it registers itself when it
+  // initialises.
+  static void RegisterWindow(KeyBinding& window);
 
   // Shows the rows of the stored input type's device.
   void OnEnable() override;

@@ -14,7 +14,7 @@ namespace game {
 void KeyBinding::Init() {
   BaseWindow::Init();
   LoadKeys();
-  Instance = this;
+  RegisterWindow(*this);
   InitButtons();
   if (engine::Button* apply = ApplyButton.Get()) apply->onClick.Subscribe(&KeyBinding::SaveKeys);
   if (engine::Button* toDefault = ToDefaultButton.Get()) toDefault->onClick.Subscribe(&KeyBinding::ResetKeys);

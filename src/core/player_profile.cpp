@@ -9,6 +9,11 @@ namespace {
 
 engine::KeyValueStore& Store() { return engine::Runtime::Current().GetStore(); }
 
+// The run's, like the store it reports on.
+struct InputTypeChanged {
+  engine::Event<InputType> event;
+};
+
 std::string BindingKey(const char* prefix, ActionKey actionKey) {
   return std::string(prefix) + std::string(engine::EnumName(actionKey));
 }
@@ -27,8 +32,7 @@ void PlayerProfile::SetInputType(InputType type) {
 }
 
 engine::Event<InputType>& PlayerProfile::OnSetInputType() {
-  static engine::Event<InputType> event;
-  return event;
+  return engine::Runtime::Current().RunLocal<InputTypeChanged>().event;
 }
 
 float PlayerProfile::SoundVolume() { return Store().GetFloat(C::SoundVolumeKey, 1.0f); }

@@ -10,12 +10,22 @@
 
 namespace game {
 
+namespace {
+// The run's: the level points into the run's settings asset.
+struct LevelInPlay {
+  const SceneController::LevelPreset* level = nullptr;
+  int index = 0;
+};
+
+LevelInPlay& Played() { return engine::Runtime::Current().RunLocal<LevelInPlay>(); }
+}  // namespace
+
 const bool SceneController::subscribed_ = engine::Runtime::AddStartupHook(&SceneController::SubscribeOnLoaded);
 
+const SceneController::LevelPreset* SceneController::CurrentLevel() { return Played().level; }
+int SceneController::CurrentLevelIndex() { return Played().index; }
+
 void SceneController::SubscribeOnLoaded() {
-  // The level pointer belongs to the previous run's settings asset.
-  currentLevel_ = nullptr;
-  currentLevelIndex_ = 0;
   engine::Runtime::Current().GetScenes().sceneLoaded.Subscribe(&SceneController::OnSceneLoaded);
   engine::Runtime::Current().GetScenes().sceneLoadFailed.Subscribe(&SceneController::OnSceneLoadFailed);
 }
@@ -33,28 +43,30 @@ int SceneController::MainMenuSceneIndex() {
 }
 
 void SceneController::LoadLevel(const LevelPreset& newLevel) {
-  currentLevelIndex_ = SceneIndexOf(newLevel.LevelScenePath());
+  LevelInPlay& played = Played();
+  played.index = SceneIndexOf(newLevel.LevelScenePath());
   const int mainWorld = MainWorldSceneIndex();
-  if (currentLevelIndex_ == -1 || mainWorld == -1) {
+  if (played.index == -1 || mainWorld == -1) {
     engine::Log::Error(fmt::format("Level {} or Main Scene not found", newLevel.LevelName()));
     return;
   }
   LoadingScreen::Show();
   engine::SceneManager& scenes = engine::Runtime::Current().GetScenes();
   scenes.LoadScene(mainWorld, engine::LoadSceneMode::Single);
-  scenes.LoadScene(currentLevelIndex_, engine::LoadSceneMode::Additive);
-  currentLevel_ = &newLevel;
+  scenes.LoadScene(played.index, engine::LoadSceneMode::Additive);
+  played.level = &newLevel;
   // The same list again (a restart) is ignored by the controller: the track goes on.
   if (SoundController* sound = SoundController::Instance(); sound && !newLevel.MusicInLevel().empty())
     sound->SetMusicPlayList(&newLevel.MusicInLevel());
 }
 
 void SceneController::RestartCurrentLevel() {
-  if (!currentLevel_) {
+  const LevelPreset* level = CurrentLevel();
+  if (!level) {
     engine::Log::Error("No level is being played, there is nothing to restart");
     return;
   }
-  LoadLevel(*currentLevel_);
+  LoadLevel(*level);
 }
 
 bool SceneController::HasNextLevel() {
@@ -65,9 +77,10 @@ bool SceneController::HasNextLevel() {
 bool SceneController::HasNextLevel(const LevelPreset*& nextLevel) {
   nextLevel = nullptr;
   const GameBalance::LevelSettings* levels = B::Levels();
-  if (!currentLevel_ || !levels) return false;
+  const LevelPreset* level = CurrentLevel();
+  if (!level || !levels) return false;
   // A current level missing from the list has no place, hence no next level.
-  const int position = levels->IndexOf(*currentLevel_);
+  const int position = levels->IndexOf(*level);
   if (position < 0 || position >= static_cast<int>(levels->Levels().size()) - 1) return false;
   nextLevel = &levels->Levels()[static_cast<std::size_t>(position) + 1];
   return true;
@@ -76,8 +89,9 @@ bool SceneController::HasNextLevel(const LevelPreset*& nextLevel) {
 void SceneController::LoadNextLevel() {
   const LevelPreset* nextLevel = nullptr;
   if (!HasNextLevel(nextLevel)) {
+    const LevelPreset* level = CurrentLevel();
     engine::Log::Error("Next level is not available, current level name: " +
-                       (currentLevel_ ? currentLevel_->LevelName() : std::string()));
+                       (level ? level->LevelName() : std::string()));
     return;
   }
   LoadLevel(*nextLevel);
@@ -96,16 +110,14 @@ void SceneController::ToMainMenuScene() {
   if (SoundController* controller = SoundController::Instance(); controller && sound)
     controller->SetMusicPlayList(&sound->Music());
   engine::Runtime::Current().GetScenes().LoadScene(mainMenu, engine::LoadSceneMode::Single);
-  currentLevel_ = nullptr;
-  currentLevelIndex_ = -1;
+  Played() = {nullptr, -1};
 }
 
 void SceneController::OnSceneLoadFailed(int index) {
   // A level whose world or own scene did not come has not started: the
   // overlay comes down over what is still there.
-  if (index != currentLevelIndex_ && index != MainWorldSceneIndex()) return;
-  currentLevel_ = nullptr;
-  currentLevelIndex_ = -1;
+  if (index != CurrentLevelIndex() && index != MainWorldSceneIndex()) return;
+  Played() = {nullptr, -1};
   if (LoadingScreen::Instance()) LoadingScreen::Hide();
 }
 
@@ -113,7 +125,7 @@ void SceneController::OnSceneLoaded(engine::Scene& loadedScene, engine::LoadScen
   // Without an overlay there is nothing to drop, and no reason to read the settings.
   if (!LoadingScreen::Instance()) return;
   const int index = loadedScene.BuildIndex();
-  if (index == currentLevelIndex_ || index == MainMenuSceneIndex()) LoadingScreen::Hide();
+  if (index == CurrentLevelIndex() || index == MainMenuSceneIndex()) LoadingScreen::Hide();
 }
 
 }  // namespace game

@@ -17,10 +17,10 @@ class SceneController {
   SceneController() = delete;
 
   // The level being played; nothing at start and in the main menu.
-  static const LevelPreset* CurrentLevel() { return currentLevel_; }
+  static const LevelPreset* CurrentLevel();
   // Scene-list index of the current level's scene: 0 at start (so the first
   // scene's arrival drops the overlay), -1 after returning to the menu.
-  static int CurrentLevelIndex() { return currentLevelIndex_; }
+  static int CurrentLevelIndex();
 
   // A level or main world scene missing from the scene list is reported and
   // the request dropped: nothing loads and the overlay stays down.
@@ -38,14 +38,12 @@ class SceneController {
   static void OnSceneLoadFailed(int index);
 
  private:
-  // Run once at the start of each run: a fresh state and the scene-loaded handler.
+  // Run once at the start of each run: the scene-loaded handlers.
   static void SubscribeOnLoaded();
   static int MainWorldSceneIndex();
   static int MainMenuSceneIndex();
   static int SceneIndexOf(const std::string& path);
 
-  static inline const LevelPreset* currentLevel_ = nullptr;
-  static inline int currentLevelIndex_ = 0;
   static const bool subscribed_;
 };
 

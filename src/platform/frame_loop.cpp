@@ -13,10 +13,7 @@ namespace {
 constexpr double kStepSlack = 1e-7;
 }  // namespace
 
-void FrameLoop::ResetClock() { Time::state_ = TimeState{}; }
-
-void FrameLoop::AdvanceClock(float realSeconds) {
-  TimeState& t = Time::state_;
+void FrameLoop::AdvanceClock(TimeState& t, float realSeconds) {
   const float unscaled = std::clamp(realSeconds, 0.0f, Time::kMaxFrameTime);
   t.unscaledDeltaTime = unscaled;
   t.frameDeltaTime = unscaled * t.timeScale;
@@ -27,14 +24,13 @@ void FrameLoop::AdvanceClock(float realSeconds) {
   ++t.frameCount;
 }
 
-bool FrameLoop::RunFrame(Runtime& runtime) {
+bool FrameLoop::RunFrame(Runtime& runtime, TimeState& t) {
   World& world = runtime.GetWorld();
-  TimeState& t = Time::state_;
 
   // 1
-  if (!runtime.GetBackend().PumpEvents()) runtime.RequestQuit();
+  if (!runtime.GetBackend().PumpEvents(runtime.GetInput(), runtime.GetStore())) runtime.RequestQuit();
   runtime.GetInput().NewFrame();
-  AdvanceClock(runtime.GetBackend().FrameSeconds());
+  AdvanceClock(t, runtime.GetBackend().FrameSeconds());
 
   // 2
   runtime.GetScenes().ApplyPendingLoads();
@@ -80,7 +76,7 @@ bool FrameLoop::RunFrame(Runtime& runtime) {
 
   // 10: visibility is decided here for every back end, drawing is the back end's.
   runtime.GetRenderSystem().Cull();
-  runtime.GetBackend().Present();
+  runtime.GetBackend().Present(runtime.GetRenderSystem());
   // Sounds run on real time, so they go on while the game is paused.
   runtime.GetAudio().Update(t.unscaledDeltaTime);
 

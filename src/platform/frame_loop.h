@@ -3,6 +3,7 @@
 namespace engine {
 
 class Runtime;
+struct TimeState;
 
 // The order of one frame, written down once. Order changes what physics and
 // game code see, so it is fixed on purpose and a test pins it:
@@ -25,13 +26,11 @@ class Runtime;
 // 11. The profile is written when it changed, on a thread of its own.
 class FrameLoop {
  public:
-  // Starts the clock of a new run: time scale 1, everything at 0.
-  static void ResetClock();
-  // False once the back end or the game asked to quit.
-  static bool RunFrame(Runtime& runtime);
+  // `clock` is the run's own. False once the back end or the game asked to quit.
+  static bool RunFrame(Runtime& runtime, TimeState& clock);
 
  private:
-  static void AdvanceClock(float realSeconds);
+  static void AdvanceClock(TimeState& clock, float realSeconds);
 };
 
 }  // namespace engine

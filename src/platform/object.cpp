@@ -2,37 +2,26 @@
 
 namespace engine {
 
-Handle HandleTable::Acquire(Object* object) {
-  if (slots_.empty()) slots_.push_back({});  // slot 0, never handed out
-  std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.push_back({});
-  }
-  slots_[index].object = object;
-  return {index, slots_[index].generation};
+Handle HandleTable::Acquire(Object* object, std::uint64_t objectId) {
+  RunState* run = RunState::Current();
+  return run ? run->handles_.Acquire(object, objectId) : Handle{};
 }
 
 void HandleTable::Release(Handle handle) {
-  if (handle.index == 0 || handle.index >= slots_.size()) return;
-  Slot& slot = slots_[handle.index];
-  if (slot.generation != handle.generation) return;
-  slot.object = nullptr;
-  if (++slot.generation == 0) slot.generation = 1;
-  freeSlots_.push_back(handle.index);
+  if (RunState* run = RunState::Current()) run->handles_.Release(handle);
 }
 
 namespace {
+// Process-wide, not per run: handle generations come from ids, and an id never
+// repeating is what keeps a handle of an earlier run from matching.
 std::uint64_t NextObjectId() {
   static std::uint64_t next = 1;
   return next++;
 }
 }  // namespace
 
-Object::Object(std::string name) : name_(std::move(name)), id_(NextObjectId()), handle_(HandleTable::Acquire(this)) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), id_(NextObjectId()), handle_(HandleTable::Acquire(this, id_)) {}
 
 Object::~Object() { HandleTable::Release(handle_); }
 

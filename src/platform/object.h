@@ -2,42 +2,27 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <type_traits>
+
+#include "platform/run_state.h"
 
 namespace engine {
 
-// A generation-checked handle to an Object. A slot freed by a destroyed object
-// bumps its generation, so an old handle resolves to "absent", never to memory
-// that now belongs to something else.
-struct Handle {
-  std::uint32_t index = 0;
-  std::uint32_t generation = 0;  // 0 never names a live object
-  bool operator==(const Handle&) const = default;
-};
-
-class Object;
-
+// The handles of the current run's objects. An object made while no run
+// exists (or kept from an earlier one) has no handle there: references to it
+// read as empty, and destroying it frees nothing.
 class HandleTable {
  public:
-  static Handle Acquire(Object* object);
-  static void Release(Handle handle);
   // Inline: every Ref use asks, thousands of times a frame.
   static Object* Resolve(Handle handle) {
-    if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
+    const RunState* run = RunState::Current();
+    return run ? run->handles_.Resolve(handle) : nullptr;
   }
 
  private:
-  struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-  };
-  // Constant-initialised, so objects made while other files' statics are
-  // initialised find the table ready. Slot 0 is never handed out, so a zero
-  // handle is always absent.
-  static constinit inline std::vector<Slot> slots_{};
-  static constinit inline std::vector<std::uint32_t> freeSlots_{};
+  friend class Object;
+  static Handle Acquire(Object* object, std::uint64_t objectId);
+  static void Release(Handle handle);
 };
 
 // Anything with a name and an identity: scene objects, components, settings assets.

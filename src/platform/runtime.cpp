@@ -6,17 +6,10 @@
 #include "platform/frame_loop.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/random.h"
-#include "platform/time.h"
 
 namespace engine {
 
 namespace {
-Runtime*& CurrentRuntime() {
-  static Runtime* current = nullptr;
-  return current;
-}
-
 // FNV-1a: stable across machines and runs, unlike std::hash.
 class StateHasher {
  public:
@@ -36,29 +29,26 @@ class StateHasher {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
-    : project_(ProjectSettings::Load(options.assets)),
+    : RunState(options.seed),
+      project_(ProjectSettings::Load(options.assets)),
       resources_(options.assets, project_, options.generatedAssets),
       physics_(project_),
       scenes_(project_, resources_, world_),
       store_(options.profileFile),
       input_(project_.Axes()),
       backend_(options.backend ? std::move(options.backend) : std::make_unique<HeadlessBackend>()),
-      audio_(options.audioDevice) {
-  CurrentRuntime() = this;
-  FrameLoop::ResetClock();
-  Random::Seed(options.seed);
-}
+      audio_(options.audioDevice) {}
 
 Runtime::~Runtime() {
   // Destroyed hooks still see a working runtime.
   scenes_.UnloadAll();
   routines_.StopAll();
+  locals_.Clear();
   store_.Flush();
-  CurrentRuntime() = nullptr;
+  // What the members still destroy (cached assets and their objects) goes
+  // with no run, as anything outliving one does.
+  Leave();
 }
-
-Runtime& Runtime::Current() { return *CurrentRuntime(); }
-bool Runtime::Exists() { return CurrentRuntime() != nullptr; }
 
 std::vector<std::function<void()>>& Runtime::StartupHooks() {
   static std::vector<std::function<void()>> hooks;
@@ -75,12 +65,12 @@ bool Runtime::Start(int sceneIndex) {
   return scenes_.LoadSceneNow(sceneIndex);
 }
 
-bool Runtime::RunFrame() { return FrameLoop::RunFrame(*this); }
+bool Runtime::RunFrame() { return FrameLoop::RunFrame(*this, Clock()); }
 
 std::uint64_t Runtime::StateHash() const {
   StateHasher hasher;
-  hasher.Add(static_cast<double>(Time::FrameCount()));
-  hasher.Add(Time::GameTime());
+  hasher.Add(static_cast<double>(Clock().frameCount));
+  hasher.Add(Clock().gameTime);
   auto addScene = [&](Scene& scene) {
     hasher.Add(scene.Name());
     for (std::size_t i = 0; i < scene.RootCount(); ++i)

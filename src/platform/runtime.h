@@ -15,6 +15,8 @@
 #include "platform/render/render_system.h"
 #include "platform/resources.h"
 #include "platform/routine_scheduler.h"
+#include "platform/run_locals.h"
+#include "platform/run_state.h"
 #include "platform/scene_manager.h"
 #include "platform/world.h"
 
@@ -36,9 +38,10 @@ struct RuntimeOptions {
 };
 
 // One run of the game: the content, the loaded scenes and their objects, the
-// routines, the profile and the back end. Exactly one exists at a time; engine
-// services and the game's static helpers reach it through Current().
-class Runtime {
+// routines, the profile and the back end, and (as its RunState) the clock, the
+// random numbers and the handles. Exactly one exists at a time; engine services
+// and the game's static helpers reach it through Current().
+class Runtime : private RunState {
  public:
   // Throws LoadError when project.json cannot be used.
   explicit Runtime(RuntimeOptions options);
@@ -46,8 +49,8 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  static Runtime& Current();
-  static bool Exists();
+  static Runtime& Current() { return static_cast<Runtime&>(*RunState::Current()); }
+  static bool Exists() { return RunState::Current() != nullptr; }
 
   // Hooks that run once when a runtime starts, before its first scene loads;
   // game code registers them from its own source files.
@@ -59,6 +62,9 @@ class Runtime {
   // One frame in the order FrameLoop describes. False once the back end or the
   // game asked to quit.
   bool RunFrame();
+  // The current frame as a PNG; false (with one error line) when the back end
+  // makes no pictures or the file cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& file) { return backend_->SaveScreenshot(renderSystem_, file); }
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -74,6 +80,12 @@ class Runtime {
   RenderSystem& GetRenderSystem() { return renderSystem_; }
   Backend& GetBackend() { return *backend_; }
   AudioSystem& GetAudio() { return audio_; }
+  // What game code keeps for this run only (a level's registry, the key
+  // bindings): made on first use, gone when the run ends.
+  template <class T>
+  T& RunLocal() {
+    return locals_.Get<T>();
+  }
 
   // A hash of what a run has done so far: the clock, and the position, rotation
   // and body velocity of every object of the loaded scenes. Two runs with the
@@ -95,6 +107,7 @@ class Runtime {
   RenderSystem renderSystem_;
   std::unique_ptr<Backend> backend_;
   AudioSystem audio_;
+  RunLocals locals_;
   bool quitRequested_ = false;
 };
 

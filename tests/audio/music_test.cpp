@@ -141,9 +141,8 @@ TEST_F(MusicTest, AnEmptyListStopsNothingAndStartsNothing) {
 namespace {
 
 TEST_F(MusicTest, PickingTracksLeavesTheGameplayRandomNumbersAlone) {
-  engine::Random::Seed(5);
-  const float unplayed = engine::Random::Value();
-  engine::Random::Seed(5);
+  // The run is seeded 0 and draws nothing while it sets up.
+  const float unplayed = engine::RandomStream(0).Value();
   // Silent clips end at once, so every check picks another track.
   const SoundController::PlayList three{Clip("a"), Clip("b"), Clip("c")};
   MutedWith(three);

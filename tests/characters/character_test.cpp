@@ -77,7 +77,6 @@ TEST_F(CharacterTest, RunningSetsTheVelocityAndTheRunAnimationFacingTheAim) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    game::BattleEntity::ResetForTests();
     game::Character& hero = StandingHero();
     input_->aimPos = hero.Position() + c.aim;
     input_->moveAxis = {c.axis, 0.0f};
@@ -220,8 +219,6 @@ TEST_F(CharacterTest, TheGateStopsMovingAimingAndJumping) {
   enum class Gate { TimeScaleZero, GameOver, ProviderDisabled, NoProvider };
   for (Gate gate : {Gate::TimeScaleZero, Gate::GameOver, Gate::ProviderDisabled, Gate::NoProvider}) {
     SCOPED_TRACE(static_cast<int>(gate));
-    game::BattleEntity::ResetForTests();
-    engine::Time::SetTimeScale(1.0f);
     game::BattleEntity& battle = game::BattleEntity::StartNew();
     game::Character& hero = StandingHero();
     const float handsAngle = hero.HandsTransform->EulerAngles().z;

@@ -51,24 +51,15 @@ class FakeInput : public game::InputBaseClass {
 };
 
 // A headless run over the game's own content (its layers, masks, templates and
-// descriptions), with the profile in memory and no registry or bindings left
-// over from another test.
+// descriptions), with the profile in memory.
 class GameContentTest : public ::testing::Test {
  protected:
   // Frames of `frameSeconds_` that draw nothing, unless a drawing back end is given.
   explicit GameContentTest(std::unique_ptr<engine::Backend> backend = nullptr) {
-    game::BattleEntity::ResetForTests();
-    game::KeyBinding::ResetForTests();
     engine::RuntimeOptions options = test::ShippedContentOptions();
     options.backend = backend ? std::move(backend) : std::make_unique<SteppedBackend>(&frameSeconds_);
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
   }
-  ~GameContentTest() override {
-    engine::Time::SetTimeScale(1.0f);
-    game::BattleEntity::ResetForTests();
-    game::KeyBinding::ResetForTests();
-  }
-
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) runtime_->RunFrame();
   }

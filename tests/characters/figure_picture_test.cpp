@@ -39,7 +39,7 @@ class FigurePictureTest : public test::GameContentTest {
   const SDL_Surface& Picture(const std::string& name) {
     const std::filesystem::path folder = std::filesystem::path(GAME_BINARY).parent_path() / "screenshots";
     std::filesystem::create_directories(folder);
-    runtime_->GetBackend().SaveScreenshot(folder / (name + ".png"));
+    runtime_->SaveScreenshot(folder / (name + ".png"));
     return *static_cast<engine::HeadlessBackend&>(runtime_->GetBackend()).Frame();
   }
 

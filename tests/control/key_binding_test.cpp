@@ -57,7 +57,7 @@ std::vector<int> Numbers(std::span<const KeyCode> keys) {
 class TestWindow : public KeyBinding {
  public:
   using KeyBinding::LoadKeys;
-  void Register() { Instance = this; }
+  void Register() { RegisterWindow(*this); }
   int refreshes = 0;
 
  private:
@@ -66,9 +66,6 @@ class TestWindow : public KeyBinding {
 
 class KeyBindingTest : public test::RuntimeTest {
  protected:
-  KeyBindingTest() { KeyBinding::ResetForTests(); }
-  ~KeyBindingTest() override { KeyBinding::ResetForTests(); }
-
   engine::KeyValueStore& Store() { return Runtime().GetStore(); }
   void Press(KeyCode key) {
     Runtime().GetInput().PressKey(key);
@@ -201,7 +198,6 @@ TEST_F(KeyBindingTest, SavingStoresOnlyTheStoredInputTypesDeviceAndDropsOtherEdi
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.stored));
     Restart();
-    KeyBinding::ResetForTests();
     PlayerProfile::SetInputType(c.stored);
     TestWindow::LoadKeys();
     KeyBinding::SetInDictionary(InputType::KeyboardAndMouse, ActionKey::Jump, KeyCode::F);
@@ -308,7 +304,8 @@ TEST_F(KeyBindingTest, LaterLoadsDoNotSubscribeAgain) {
   EXPECT_EQ(PlayerProfile::OnSetInputType().Count(), before + 1);
   EXPECT_TRUE(KeyBinding::IsInitialized());
 
-  KeyBinding::ResetForTests();
+  // A new run starts with a model of its own, not yet loaded or subscribed.
+  Restart();
   EXPECT_EQ(PlayerProfile::OnSetInputType().Count(), before);
   EXPECT_FALSE(KeyBinding::IsInitialized());
 }

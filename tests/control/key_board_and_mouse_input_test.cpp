@@ -98,17 +98,18 @@ TEST_F(KeyBoardAndMouseInputTest, WhileFightingTheCursorHidesAndTheReticleFollow
 }
 
 TEST_F(KeyBoardAndMouseInputTest, PausedOverOrOutsideABattleTheCursorShowsAndTheAimStays) {
-  enum class Stop { Paused, GameOver, NoBattle };
-  for (Stop stop : {Stop::Paused, Stop::GameOver, Stop::NoBattle}) {
+  enum class Stop { NoBattle, Paused, GameOver };
+  // No battle first: the run has none until one starts.
+  for (Stop stop : {Stop::NoBattle, Stop::Paused, Stop::GameOver}) {
     SCOPED_TRACE(static_cast<int>(stop));
-    game::BattleEntity& battle = game::BattleEntity::StartNew();
+    game::BattleEntity* battle = stop == Stop::NoBattle ? nullptr : &game::BattleEntity::StartNew();
     Input().MoveMouse({900, 500});
     Step();
     const glm::vec2 aim = provider_->AimPos();
     switch (stop) {
+      case Stop::NoBattle: break;
       case Stop::Paused: engine::Time::SetTimeScale(0.0f); break;
-      case Stop::GameOver: battle.IsGameOver = true; break;
-      case Stop::NoBattle: game::BattleEntity::ResetForTests(); break;
+      case Stop::GameOver: battle->IsGameOver = true; break;
     }
     Input().MoveMouse({100, 100});
     Step();

@@ -40,12 +40,6 @@ engine::GameObject* Focused() { return engine::EventSystem::Current()->CurrentSe
 
 class InGameMenuTest : public test::FlowTest {
  protected:
-  InGameMenuTest() { BattleEntity::ResetForTests(); }
-  ~InGameMenuTest() override {
-    engine::Time::SetTimeScale(1.0f);
-    BattleEntity::ResetForTests();
-  }
-
   // Plays a level with the menu beside its scenes, as the main world carries
   // it, and the registry its spawner would have started.
   InGameMenu& Play(char letter) {
@@ -203,7 +197,6 @@ TEST_F(InGameMenuTest, EachFaceOffersTheNextLevelAndPlacesTheFocusByItsRules) {
     SCOPED_TRACE(c.name);
     Restart();
     Boot();
-    BattleEntity::ResetForTests();
     game::PlayerProfile::SetInputType(c.input);
     if (c.completedBefore) Level(c.level).MarkAsCompleted();
     InGameMenu& menu = Play(c.level);
@@ -306,7 +299,6 @@ TEST_F(InGameMenuTest, AMenuWithoutItsPanelSaysSoAndStillHandlesTheKeys) {
 // that dies opens it.
 class ShippedInGameMenuTest : public test::GameContentTest {
  protected:
-  ~ShippedInGameMenuTest() override { engine::Time::SetTimeScale(1.0f); }
 };
 
 TEST_F(ShippedInGameMenuTest, TheTemplateIsClosedAsAuthoredAndOpensWhenThePlayerDies) {

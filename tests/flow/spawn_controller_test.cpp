@@ -157,7 +157,6 @@ TEST_F(SpawnControllerTest, TheStoredNumberChoosesTheCharacterAndAnUnusableOneTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BattleEntity::ResetForTests();
     engine::LogCapture log;
     if (c.stored) runtime_->GetStore().SetInt("CharacterNo", *c.stored);
     SpawnController& spawner = MakeSpawner();
@@ -235,7 +234,6 @@ TEST_F(SpawnControllerCameraTest, TheBordersAreTheRectangleOfTheTwoPointsInAnyCo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BattleEntity::ResetForTests();
     game::CameraController& camera = MakeCamera();
     SpawnController& spawner = MakeSpawner([&](SpawnController& s) {
       if (c.a) s.CameraBorderPointA = &Marker("A", glm::vec3(*c.a, 0.0f));

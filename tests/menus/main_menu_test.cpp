@@ -38,14 +38,12 @@ using game::PlayerProfile;
 class MainMenuTest : public ::testing::Test {
  protected:
   MainMenuTest() {
-    game::KeyBinding::ResetForTests();
     engine::RuntimeOptions options = test::ShippedContentOptions();
     options.backend = std::make_unique<test::SteppedBackend>(&frameSeconds_);
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
     // The start menu leaves the sound controller and the loading overlay behind.
     EXPECT_TRUE(runtime_->Start(0));
   }
-  ~MainMenuTest() override { game::KeyBinding::ResetForTests(); }
 
   // The main menu as the start menu opens it; the profile set before counts.
   game::MainMenuUI& Open() {

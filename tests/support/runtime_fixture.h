@@ -14,9 +14,9 @@ namespace test {
 class SteppedBackend final : public engine::Backend {
  public:
   explicit SteppedBackend(float* frameSeconds) : frameSeconds_(frameSeconds) {}
-  bool PumpEvents() override { return true; }
+  bool PumpEvents(engine::Input&, engine::KeyValueStore&) override { return true; }
   float FrameSeconds() override { return *frameSeconds_; }
-  void Present() override {}
+  void Present(engine::RenderSystem&) override {}
 
  private:
   float* frameSeconds_;

@@ -23,18 +23,11 @@ template <typename Base = ::testing::Test>
 class ShippedLevelFixture : public Base {
  protected:
   ShippedLevelFixture() {
-    game::BattleEntity::ResetForTests();
-    game::KeyBinding::ResetForTests();
     engine::RuntimeOptions options = ShippedContentOptions();
     options.backend = std::make_unique<engine::HeadlessBackend>();
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
   }
-  ~ShippedLevelFixture() override {
-    runtime_.reset();
-    engine::Time::SetTimeScale(1.0f);
-    game::BattleEntity::ResetForTests();
-    game::KeyBinding::ResetForTests();
-  }
+  ~ShippedLevelFixture() override { runtime_.reset(); }
 
   // `path` is the level's file under the content folder, as the scene list names it.
   void LoadLevel(const std::string& path) {

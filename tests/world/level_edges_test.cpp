@@ -80,13 +80,13 @@ TEST_P(LevelEdgesTest, TheLevelFillsTheViewWhereverTheCameraCanGo) {
     runtime_->RunFrame();
     const std::size_t corner = i + std::size(corners) - targets.size();
     if (corner < std::size(corners))
-      runtime_->GetBackend().SaveScreenshot(folder / (level + "_corner_" + std::to_string(corner + 1) + ".png"));
+      runtime_->SaveScreenshot(folder / (level + "_corner_" + std::to_string(corner + 1) + ".png"));
     const ClearArea clear = FindClear(frame, view.backgroundColor);
     if (clear.pixels == 0 || failures++ > 8) continue;
     const glm::vec3 at = camera->GetTransform().Position();
     ADD_FAILURE() << clear.pixels << " pixels of the clear colour in " << clear.box.w << " x " << clear.box.h << " at "
                   << clear.box.x << ", " << clear.box.y << " with the camera at " << at.x << ", " << at.y;
-    runtime_->GetBackend().SaveScreenshot(folder / (level + "_strip_" + std::to_string(failures) + ".png"));
+    runtime_->SaveScreenshot(folder / (level + "_strip_" + std::to_string(failures) + ".png"));
   }
 }
 

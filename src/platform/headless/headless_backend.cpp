@@ -6,7 +6,7 @@
 #include "platform/log.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/screen.h"
-#include "platform/runtime.h"
+#include "platform/render/render_system.h"
 
 namespace engine {
 
@@ -26,20 +26,20 @@ HeadlessBackend::~HeadlessBackend() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-void HeadlessBackend::Present() {
+void HeadlessBackend::Present(RenderSystem& frame) {
   frameDrawn_ = false;
-  if (drawing_ == Drawing::EveryFrame) Draw();
+  if (drawing_ == Drawing::EveryFrame) Draw(frame);
 }
 
-void HeadlessBackend::Draw() {
+void HeadlessBackend::Draw(RenderSystem& frame) {
   if (!context_ || frameDrawn_) return;
-  Runtime::Current().GetRenderSystem().Draw(*context_);
+  frame.Draw(*context_);
   SDL_RenderPresent(renderer_);
   frameDrawn_ = true;
 }
 
-bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
-  Draw();
+bool HeadlessBackend::SaveScreenshot(RenderSystem& frame, const std::filesystem::path& file) {
+  Draw(frame);
   if (!surface_ || IMG_SavePNG(surface_, file.string().c_str()) != 0) {
     Log::Error("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
     return false;

@@ -24,16 +24,16 @@ class HeadlessBackend final : public Backend {
   explicit HeadlessBackend(Drawing drawing = Drawing::EveryFrame);
   ~HeadlessBackend() override;
 
-  bool PumpEvents() override { return true; }
+  bool PumpEvents(Input&, KeyValueStore&) override { return true; }
   float FrameSeconds() override { return kFrameSeconds; }
-  void Present() override;
-  bool SaveScreenshot(const std::filesystem::path& file) override;
+  void Present(RenderSystem& frame) override;
+  bool SaveScreenshot(RenderSystem& frame, const std::filesystem::path& file) override;
 
   // The last frame, RGBA; null when the surface could not be made.
   const SDL_Surface* Frame() const { return surface_; }
 
  private:
-  void Draw();
+  void Draw(RenderSystem& frame);
 
   Drawing drawing_;
   bool frameDrawn_ = false;

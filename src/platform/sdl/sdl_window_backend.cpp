@@ -8,7 +8,8 @@
 #include "platform/log.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/screen.h"
-#include "platform/runtime.h"
+#include "platform/key_value_store.h"
+#include "platform/render/render_system.h"
 
 namespace engine {
 
@@ -113,10 +114,9 @@ SdlWindowBackend::~SdlWindowBackend() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindowBackend::Show() {
+void SdlWindowBackend::Show(const KeyValueStore& profile) {
   shown_ = true;
-  const bool fullscreen =
-      fullscreenThisRun_.value_or(Runtime::Current().GetStore().GetInt(kFullscreenKey, 0) != 0);
+  const bool fullscreen = fullscreenThisRun_.value_or(profile.GetInt(kFullscreenKey, 0) != 0);
   if (fullscreen) SetFullscreen(true);
   SDL_ShowWindow(window_);
 }
@@ -127,20 +127,19 @@ bool SdlWindowBackend::SetFullscreen(bool fullscreen) {
   return false;
 }
 
-void SdlWindowBackend::ToggleFullscreen() {
+void SdlWindowBackend::ToggleFullscreen(KeyValueStore& profile) {
   const bool fullscreen = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-  if (SetFullscreen(fullscreen)) Runtime::Current().GetStore().SetInt(kFullscreenKey, fullscreen ? 1 : 0);
+  if (SetFullscreen(fullscreen)) profile.SetInt(kFullscreenKey, fullscreen ? 1 : 0);
 }
 
-bool SdlWindowBackend::PumpEvents() {
-  if (!shown_) Show();
-  Input& input = Runtime::Current().GetInput();
+bool SdlWindowBackend::PumpEvents(Input& input, KeyValueStore& profile) {
+  if (!shown_) Show(profile);
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     input_.Handle(event, input);
     if (event.type == SDL_QUIT) open = false;
-    if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) ToggleFullscreen();
+    if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) ToggleFullscreen(profile);
   }
   input_.ApplyCursor(input);
   return open;
@@ -153,8 +152,8 @@ float SdlWindowBackend::FrameSeconds() {
   return static_cast<float>(seconds);
 }
 
-void SdlWindowBackend::Present() {
-  Runtime::Current().GetRenderSystem().Draw(*context_);
+void SdlWindowBackend::Present(RenderSystem& frame) {
+  frame.Draw(*context_);
   SDL_RenderPresent(renderer_);
   PaceFrame();
 }
@@ -166,8 +165,8 @@ void SdlWindowBackend::PaceFrame() {
   if (delay > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
 }
 
-bool SdlWindowBackend::SaveScreenshot(const std::filesystem::path& file) {
-  Runtime::Current().GetRenderSystem().Draw(*context_);
+bool SdlWindowBackend::SaveScreenshot(RenderSystem& frame, const std::filesystem::path& file) {
+  frame.Draw(*context_);
   // The letterboxed picture in real pixels: the viewport is in logical units.
   SDL_Rect viewport;
   float scaleX = 1.0f;

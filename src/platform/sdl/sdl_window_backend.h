@@ -46,19 +46,19 @@ class SdlWindowBackend final : public Backend {
   static std::unique_ptr<SdlWindowBackend> Create(const WindowSettings& settings);
   ~SdlWindowBackend() override;
 
-  bool PumpEvents() override;
+  bool PumpEvents(Input& input, KeyValueStore& profile) override;
   float FrameSeconds() override;
-  void Present() override;
+  void Present(RenderSystem& frame) override;
   // Draws the current frame again into the back buffer and reads it.
-  bool SaveScreenshot(const std::filesystem::path& file) override;
+  bool SaveScreenshot(RenderSystem& frame, const std::filesystem::path& file) override;
 
  private:
   SdlWindowBackend(SDL_Window* window, SDL_Renderer* renderer, const WindowSettings& settings);
   // The window stays hidden until the profile can say how to show it, so a
   // fullscreen player never sees it open as a window first.
-  void Show();
+  void Show(const KeyValueStore& profile);
   bool SetFullscreen(bool fullscreen);
-  void ToggleFullscreen();
+  void ToggleFullscreen(KeyValueStore& profile);
   void PaceFrame();
 
   SDL_Window* window_;

@@ -54,7 +54,7 @@ TEST_F(ScreenshotTest, TheFixtureSceneDrawsSpritesAndAFadingLineWhereTheCameraSe
 
 TEST_F(ScreenshotTest, TheWrittenPngHoldsTheLastFrame) {
   const std::filesystem::path file = generated_ / "shot.png";
-  ASSERT_TRUE(Backend().SaveScreenshot(file));
+  ASSERT_TRUE(Runtime().SaveScreenshot(file));
   SDL_Surface* shot = IMG_Load(file.string().c_str());
   ASSERT_NE(shot, nullptr) << IMG_GetError();
   EXPECT_EQ(shot->w, engine::kLogicalScreenSize.x);
