@@ -15,6 +15,12 @@
 
 namespace game {
 
+void WeaponInventory::MakeRoom(int slots) {
+  const auto room = static_cast<std::size_t>(std::max(slots, 0));
+  weapons_.reserve(room);
+  WeaponEntity::PrewarmRoutines(room);
+}
+
 void WeaponInventory::TakeStartingWeapon(const GameBalance::WeaponItem* item) {
   auto weapon = std::make_unique<WeaponEntity>(&owner_, item);
   SetSelectedWeapon(weapon.get());

@@ -20,6 +20,9 @@ class WeaponInventory {
   WeaponInventory(const WeaponInventory&) = delete;
   WeaponInventory& operator=(const WeaponInventory&) = delete;
 
+  // Room for the weapons of that many slots, so that taking loot into one asks
+  // the heap for as little as it can (the weapon itself).
+  void MakeRoom(int slots);
   // Selected, with a full reserve.
   void TakeStartingWeapon(const GameBalance::WeaponItem* item);
   // The weapons' cool-downs and reloads run on the launcher, which outlives
