@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -152,6 +153,22 @@ TEST_F(KeyValueStoreTest, OddKeysAndExtremeNumbersMakeValidJsonThatReadsBackTheS
     EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(floats[i])) << "bit for bit";
     EXPECT_EQ(reader.GetInt("float " + std::to_string(i), 7), 7) << "a whole float stays a float";
   }
+}
+
+TEST_F(KeyValueStoreTest, TheFileIsLaidOutAsAJsonLibraryIndentsItWithAndWithoutValues) {
+  using FloatJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+  KeyValueStore store(Profile());
+  store.SetInt("Coins", -3);
+  store.SetFloat("Volume", 0.5f);
+  store.SetFloat("Whole", 1.0f);
+  store.Flush();
+  const FloatJson filled = {{"format", 1}, {"values", {{"Coins", -3}, {"Volume", 0.5f}, {"Whole", 1.0f}}}};
+  EXPECT_EQ(ReadText(Profile()), filled.dump(2) + "\n");
+
+  store.DeleteAll();
+  store.Flush();
+  const FloatJson empty = {{"format", 1}, {"values", FloatJson::object()}};
+  EXPECT_EQ(ReadText(Profile()), empty.dump(2) + "\n");
 }
 
 TEST_F(KeyValueStoreTest, KeysThatAreNotUtf8AreRefusedAndTheRestAreKept) {
