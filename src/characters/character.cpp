@@ -59,6 +59,7 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
   health_ = description.MaxHealth();
   rb_ = GetGameObject().GetComponent<engine::Rigidbody2D>();
   bodyAnimator_ = GetGameObject().GetComponent<engine::Animator>();
+  inventory_.MakeRoom(description.WeaponsCount());
   // No provider yet, so the HUD is left alone.
   if (const GameBalance::WeaponItem* started = description.StartedWeapon()) inventory_.TakeStartingWeapon(started);
   if (!rb_) engine::Log::Error("RigidBody2D not found", this);
@@ -80,6 +81,9 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
 void Character::OnStart() {
   DamageableBehaviour::OnStart();
   RequestInterstitial();
+  // A hit's flash and the death, one of each at a time.
+  engine::PrewarmRoutineFrames(1, [this] { return HitFlashRoutine(); });
+  engine::PrewarmRoutineFrames(1, [this] { return DeathRoutine(); });
 }
 
 // Every character asks for its own advert, although only the player's is ever

@@ -116,7 +116,7 @@ class Character : public DamageableBehaviour {
   engine::LayerMask EnemyMask() const;
 
   // Carried weapons in slot order; the inventory says more.
-  const std::vector<std::unique_ptr<WeaponEntity>>& Weapons() const { return inventory_.Weapons(); }
+  const WeaponInventory::WeaponList& Weapons() const { return inventory_.Weapons(); }
   int CurrentWeaponIndex() const { return inventory_.CurrentWeaponIndex(); }
   WeaponEntity* SelectedWeapon() const { return inventory_.SelectedWeapon(); }
   // The nearest of the loots the character stands on and did not take: the

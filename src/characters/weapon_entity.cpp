@@ -41,6 +41,13 @@ WeaponEntity::WeaponEntity(game::Character* character, const GameBalance::Weapon
       cartridgesInMagazine_(weapon->MaxCartridgesInMagazine()),
       totalCartridges_(std::min(weapon->MaxCartridges(), 0)) {}
 
+void WeaponEntity::PrewarmRoutines(std::size_t weapons) {
+  engine::PrewarmRoutineFrames(weapons, [] { return ShotRoutine(nullptr); });
+  engine::PrewarmRoutineFrames(weapons, [] { return ReloadRoutine(nullptr); });
+  // Each inside the launcher's wrapper.
+  RoutineHelper::PrewarmLaunches(2 * weapons);
+}
+
 void WeaponEntity::SelectWeapon(game::Character* character) {
   character_ = character;
   handsAnimator_ = character->GetHandsAnimator();
@@ -177,7 +184,7 @@ void WeaponEntity::ShotAction() {
   if (engine::Animator* hands = handsAnimator_.Get()) hands->SetTrigger(C::Shot);
   SoundController::PlaySound(&weapon_->ShotSound());
   isShooting_ = true;
-  shotRoutine_ = RoutineHelper::LaunchRoutineWithEndAction(ShotRoutine(), [this] { isShooting_ = false; });
+  shotRoutine_ = RoutineHelper::LaunchRoutineWithEndAction(ShotRoutine(this), [this] { isShooting_ = false; });
   GrowScatter();
   --cartridgesInMagazine_;
   character_->UpdateGamePanel();
@@ -192,9 +199,9 @@ void WeaponEntity::GrowScatter() {
   currentScatter_ = std::min(currentScatter_ + inAir, weapon_->MaxScatter());
 }
 
-engine::Routine WeaponEntity::ShotRoutine() {
-  co_await engine::WaitSeconds{weapon_->ShotTime()};
-  shotRoutine_ = {};
+engine::Routine WeaponEntity::ShotRoutine(WeaponEntity* self) {
+  co_await engine::WaitSeconds{self->weapon_->ShotTime()};
+  self->shotRoutine_ = {};
 }
 
 void WeaponEntity::Reload(bool ignoreShooting) {
@@ -202,13 +209,13 @@ void WeaponEntity::Reload(bool ignoreShooting) {
   SoundController::PlaySound(&weapon_->ReloadSound());
   if (engine::Animator* hands = handsAnimator_.Get()) hands->SetTrigger(C::Reload);
   isReloading_ = true;
-  reloadRoutine_ = RoutineHelper::LaunchRoutineWithEndAction(ReloadRoutine(), [this] { isReloading_ = false; });
+  reloadRoutine_ = RoutineHelper::LaunchRoutineWithEndAction(ReloadRoutine(this), [this] { isReloading_ = false; });
 }
 
-engine::Routine WeaponEntity::ReloadRoutine() {
-  co_await engine::WaitSeconds{weapon_->ReloadTime()};
-  if (WeaponIsSelected()) RefillMagazine();
-  reloadRoutine_ = {};
+engine::Routine WeaponEntity::ReloadRoutine(WeaponEntity* self) {
+  co_await engine::WaitSeconds{self->weapon_->ReloadTime()};
+  if (self->WeaponIsSelected()) self->RefillMagazine();
+  self->reloadRoutine_ = {};
 }
 
 // An infinite reserve refills the magazine every time; a finite one gives

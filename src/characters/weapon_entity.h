@@ -27,6 +27,9 @@ class WeaponEntity {
 
   WeaponEntity(game::Character* character, const GameBalance::WeaponItem* weapon);
   WeaponEntity(const WeaponEntity&) = delete;
+  // Frames for the routines of that many weapons (a shot and a reload at a
+  // time each), so that shooting and reloading in play ask the heap for nothing.
+  static void PrewarmRoutines(std::size_t weapons);
   WeaponEntity& operator=(const WeaponEntity&) = delete;
 
   // Through the character's selection only.
@@ -73,8 +76,9 @@ class WeaponEntity {
   void FastRayShot(glm::vec2 shotDirection);
   void ShotAction();
   void GrowScatter();
-  engine::Routine ShotRoutine();
-  engine::Routine ReloadRoutine();
+  // Static, so that frames for them can be made before any weapon exists.
+  static engine::Routine ShotRoutine(WeaponEntity* self);
+  static engine::Routine ReloadRoutine(WeaponEntity* self);
   void RefillMagazine();
   glm::vec2 ShotStart() const;
   engine::LayerMask BulletCollidedMask() const;

@@ -15,8 +15,14 @@
 
 namespace game {
 
+void WeaponInventory::MakeRoom(int slots) {
+  const auto room = static_cast<std::size_t>(std::max(slots, 0));
+  weapons_.reserve(room);
+  WeaponEntity::PrewarmRoutines(room);
+}
+
 void WeaponInventory::TakeStartingWeapon(const GameBalance::WeaponItem* item) {
-  auto weapon = std::make_unique<WeaponEntity>(&owner_, item);
+  auto weapon = weaponRoom_.Make<WeaponEntity>(&owner_, item);
   SetSelectedWeapon(weapon.get());
   weapon->SetCartridgesTotal(item->MaxCartridges());
   weapons_.push_back(std::move(weapon));
@@ -65,8 +71,8 @@ WeaponEntity* WeaponInventory::FindWeapon(const GameBalance::WeaponItem* item) c
   return nullptr;
 }
 
-std::unique_ptr<WeaponEntity> WeaponInventory::WeaponFromLoot(const Loot& loot) {
-  auto weapon = std::make_unique<WeaponEntity>(&owner_, loot.Weapon());
+engine::ReservedPool::Owned<WeaponEntity> WeaponInventory::WeaponFromLoot(const Loot& loot) {
+  auto weapon = weaponRoom_.Make<WeaponEntity>(&owner_, loot.Weapon());
   weapon->SetCartridgesInMagazine(loot.CartridgesInMagazine());
   weapon->SetCartridgesTotal(loot.CartridgesTotal());
   return weapon;
@@ -125,7 +131,7 @@ void WeaponInventory::Swap() {
   const GameBalance::WeaponItem* oldItem = old.Weapon();
   const int oldTotal = old.CartridgesTotal();
   const int oldInMagazine = old.CartridgesInMagazine();
-  std::unique_ptr<WeaponEntity> taken = WeaponFromLoot(*loot);
+  engine::ReservedPool::Owned<WeaponEntity> taken = WeaponFromLoot(*loot);
   SetSelectedWeapon(taken.get());
   weapons_[static_cast<std::size_t>(currentWeaponIndex_)] = std::move(taken);
   loot->InitLoot(oldItem, oldTotal, oldInMagazine);

@@ -5,6 +5,7 @@
 
 #include "characters/weapon_entity.h"
 #include "platform/object.h"
+#include "platform/reserved_pool.h"
 
 namespace game {
 
@@ -16,17 +17,25 @@ class Loot;
 // a free slot as soon as it is reached; otherwise it waits there for a swap.
 class WeaponInventory {
  public:
-  explicit WeaponInventory(game::Character& owner) : owner_(owner) {}
+  using WeaponList = std::vector<engine::ReservedPool::Owned<WeaponEntity>>;
+  // Room for the weapons of a few slots, so that a weapon picked up in play
+  // asks the heap for nothing.
+  static constexpr std::size_t kWeaponRoomBytes = 2048;
+
+  explicit WeaponInventory(game::Character& owner) : owner_(owner), weaponRoom_(kWeaponRoomBytes) {}
   WeaponInventory(const WeaponInventory&) = delete;
   WeaponInventory& operator=(const WeaponInventory&) = delete;
 
+  // Room for the weapons of that many slots and their routines, so that taking
+  // loot into one asks the heap for nothing.
+  void MakeRoom(int slots);
   // Selected, with a full reserve.
   void TakeStartingWeapon(const GameBalance::WeaponItem* item);
   // The weapons' cool-downs and reloads run on the launcher, which outlives
   // the inventory.
   void PutAway();
 
-  const std::vector<std::unique_ptr<WeaponEntity>>& Weapons() const { return weapons_; }
+  const WeaponList& Weapons() const { return weapons_; }
   int CurrentWeaponIndex() const { return currentWeaponIndex_; }
   WeaponEntity* SelectedWeapon() const { return selectedWeapon_; }
   // The next slot, back to the first after the last.
@@ -54,10 +63,11 @@ class WeaponInventory {
   void SetSelectedWeapon(WeaponEntity* weapon);
   WeaponEntity* FindWeapon(const GameBalance::WeaponItem* item) const;
   // A weapon entity holding the loot's cartridges.
-  std::unique_ptr<WeaponEntity> WeaponFromLoot(const Loot& loot);
+  engine::ReservedPool::Owned<WeaponEntity> WeaponFromLoot(const Loot& loot);
 
   game::Character& owner_;
-  std::vector<std::unique_ptr<WeaponEntity>> weapons_;
+  engine::ReservedPool weaponRoom_;  // before the weapons, which go back to it
+  WeaponList weapons_;
   int currentWeaponIndex_ = 0;
   WeaponEntity* selectedWeapon_ = nullptr;
   std::vector<engine::Ref<Loot>> lootInReach_;

@@ -1,5 +1,9 @@
 #include "core/player_profile.h"
 
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "core/b.h"
 #include "core/c.h"
 #include "platform/runtime.h"
@@ -14,9 +18,21 @@ struct InputTypeChanged {
   engine::Event<InputType> event;
 };
 
-std::string BindingKey(const char* prefix, ActionKey actionKey) {
-  return std::string(prefix) + std::string(engine::EnumName(actionKey));
-}
+// A key of two parts, put together on the stack: a level's key is read and
+// written at its end, during play, where a string would ask the heap.
+class ProfileKey {
+ public:
+  ProfileKey(std::string_view first, std::string_view second) {
+    text_.append(first.data(), first.data() + first.size());
+    text_.append(second.data(), second.data() + second.size());
+  }
+  operator std::string_view() const { return {text_.data(), text_.size()}; }
+
+ private:
+  fmt::basic_memory_buffer<char, 64> text_;
+};
+
+ProfileKey BindingKey(const char* prefix, ActionKey actionKey) { return {prefix, engine::EnumName(actionKey)}; }
 
 }  // namespace
 
@@ -41,11 +57,11 @@ float PlayerProfile::MusicVolume() { return Store().GetFloat(C::MusicVolumeKey, 
 void PlayerProfile::SetMusicVolume(float volume) { Store().SetFloat(C::MusicVolumeKey, volume); }
 
 bool PlayerProfile::GetLevelIsCompleted(const std::string& sceneName) {
-  return Store().GetInt(sceneName + C::LevelCompletedKey, 0) != 0;
+  return Store().GetInt(ProfileKey(sceneName, C::LevelCompletedKey), 0) != 0;
 }
 
 void PlayerProfile::SetLevelIsCompleted(const std::string& sceneName, bool completed) {
-  Store().SetInt(sceneName + C::LevelCompletedKey, completed ? 1 : 0);
+  Store().SetInt(ProfileKey(sceneName, C::LevelCompletedKey), completed ? 1 : 0);
 }
 
 int PlayerProfile::GetKeyBoard(ActionKey actionKey, int defaultKey) {

@@ -22,6 +22,10 @@ engine::RoutineHandle RoutineHelper::LaunchRoutineWithEndAction(engine::Routine 
 
 void RoutineHelper::BreakRoutine(engine::RoutineHandle handle) { Launcher().StopRoutine(handle); }
 
+void RoutineHelper::PrewarmLaunches(std::size_t count) {
+  engine::PrewarmRoutineFrames(count, [] { return Wrap({}, {}); });
+}
+
 engine::Routine RoutineHelper::Wrap(engine::Routine routine, std::function<void()> onCompleteAction) {
   for (;;) {
     const bool goesOn = routine.Step();

@@ -19,6 +19,8 @@ class RoutineHelper : public engine::Behaviour {
                                                           std::function<void()> onCompleteAction = {});
   // Stops it at once; its completion action does not run.
   static void BreakRoutine(engine::RoutineHandle handle);
+  // Frames for that many more launches alive at once (see PrewarmRoutineFrames).
+  static void PrewarmLaunches(std::size_t count);
 
  private:
   static RoutineHelper& Launcher();

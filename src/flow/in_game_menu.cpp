@@ -1,6 +1,8 @@
 #include "flow/in_game_menu.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -23,6 +25,9 @@
 namespace game {
 namespace {
 
+// The summary line, "Time 12:34    Enemies defeated 5 of 9", with room to spare.
+constexpr std::size_t kSummaryRoom = 64;
+
 // The handler holds the menu by reference: a button that outlives the menu
 // then clicks into nothing instead of into a freed menu.
 void OnClick(const engine::Ref<engine::Button>& button, InGameMenu* menu, void (InGameMenu::*handler)()) {
@@ -36,6 +41,8 @@ void OnClick(const engine::Ref<engine::Button>& button, InGameMenu* menu, void (
 
 void InGameMenu::AwakeSingleton() {
   if (!HolderMenu) engine::Log::Error("InGameMenu has no HolderMenu; the menu cannot be shown", this);
+  if (SummaryText) SummaryText->text.reserve(kSummaryRoom);
+  engine::PrewarmRoutineFrames(1, [this] { return ShowLostLevelAfterDeath(); });
   OnClick(ContinueBtn, this, &InGameMenu::OnContinue);
   OnClick(RestartLevelBtn, this, &InGameMenu::OnRestartLevel);
   OnClick(NextLevelBtn, this, &InGameMenu::OnNextLevel);
@@ -93,8 +100,11 @@ void InGameMenu::ShowSummary(bool shown) {
   if (!shown || !battle) return;
   const auto seconds = static_cast<long>(std::max(0.0, battle->LevelTime()));
   const auto enemies = static_cast<int>(battle->EnemiesCharacters().size());
-  SummaryText->text = fmt::format("Time {}:{:02}    Enemies defeated {} of {}", seconds / 60, seconds % 60,
-                                  enemies - battle->EnemiesAlive(), enemies);
+  // Into the text's own room, made when the menu woke.
+  std::string& summary = SummaryText->text;
+  summary.clear();
+  fmt::format_to(std::back_inserter(summary), "Time {}:{:02}    Enemies defeated {} of {}", seconds / 60, seconds % 60,
+                 enemies - battle->EnemiesAlive(), enemies);
 }
 
 void InGameMenu::ShowPause() {

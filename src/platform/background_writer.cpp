@@ -17,18 +17,29 @@ BackgroundWriter::~BackgroundWriter() {
   thread_.join();
 }
 
-void BackgroundWriter::Start(const std::filesystem::path& file, const std::string& text) {
+void BackgroundWriter::Prepare(std::size_t bytes) {
   {
     const std::lock_guard lock(mutex_);
-    // Assigned into the same strings each time, which keep their room.
-    file_ = file;
+    text_.reserve(bytes);
+  }
+  StartThread();
+}
+
+void BackgroundWriter::Start(const std::string& text) {
+  {
+    const std::lock_guard lock(mutex_);
+    // Assigned into the same string each time, which keeps its room.
     text_ = text;
     waiting_ = true;
     outcome_.reset();
   }
   busy_ = true;
-  if (!thread_.joinable()) thread_ = std::thread(&BackgroundWriter::Run, this);
+  StartThread();
   changed_.notify_all();
+}
+
+void BackgroundWriter::StartThread() {
+  if (!thread_.joinable()) thread_ = std::thread(&BackgroundWriter::Run, this);
 }
 
 std::optional<std::string> BackgroundWriter::TakeOutcome() {
@@ -56,7 +67,7 @@ void BackgroundWriter::Run() {
     // The text stays put while it is written: a new write is handed over only
     // once the caller took this one's outcome.
     lock.unlock();
-    std::string error = write_(file_, text_);
+    std::string error = write_(text_);
     lock.lock();
     outcome_ = std::move(error);
     changed_.notify_all();

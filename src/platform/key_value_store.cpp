@@ -1,10 +1,8 @@
 #include "platform/key_value_store.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -13,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_writer.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -20,109 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Floats as the JSON float type, so a value prints with the digits a float
-// needs (0.1, not 0.10000000149011612) and reads back bit for bit.
+// Floats as the JSON float type, so that a value reads back as the float it was
+// written from, bit for bit.
 using ProfileJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr int kFormat = 1;
 constexpr int kReadAttempts = 3;
 constexpr useconds_t kReadRetryMicroseconds = 20000;
-
-std::string ErrnoText() { return std::system_category().message(errno); }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (IsOpen()) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  bool IsOpen() const { return fd_ >= 0; }
-  int Get() const { return fd_; }
-
-  // After writing, close() can be the call that reports a failed write.
-  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
-
-struct FileRead {
-  bool exists = false;
-  std::string text;
-  std::string error;  // why an existing file could not be read
-};
-
-FileRead ReadWholeFile(const fs::path& file) {
-  FileRead result;
-  FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!in.IsOpen()) {
-    // ENOTDIR: a file sits where the folder should be; the first write reports it.
-    result.exists = errno != ENOENT && errno != ENOTDIR;
-    if (result.exists) result.error = ErrnoText();
-    return result;
-  }
-  result.exists = true;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(in.Get(), buffer, sizeof buffer);
-    if (count > 0) {
-      result.text.append(buffer, static_cast<std::size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      result.error = ErrnoText();
-      break;
-    }
-  }
-  return result;
-}
-
-bool WriteAll(int fd, const std::string& content) {
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t count = ::write(fd, content.data() + written, content.size() - written);
-    if (count > 0) {
-      written += static_cast<std::size_t>(count);
-    } else if (count == 0 || errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Replaces `file` so that a crash at any point leaves either the old or the new
-// content under its name. Returns why it failed, or an empty string.
-std::string WriteDurably(const fs::path& file, const std::string& content) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::error_code folderError;
-  fs::create_directories(folder, folderError);
-  if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
-
-  fs::path temporary = file;
-  temporary += ".tmp";
-  {
-    FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!out.IsOpen()) return "cannot create " + temporary.string() + ": " + ErrnoText();
-    if (!WriteAll(out.Get(), content) || ::fsync(out.Get()) != 0 || !out.Close()) {
-      std::string error = "cannot write " + temporary.string() + ": " + ErrnoText();
-      ::unlink(temporary.c_str());
-      return error;
-    }
-  }
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    std::string error = "cannot rename " + temporary.string() + " to " + file.filename().string() + ": " + ErrnoText();
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  // Makes the rename itself survive a power loss. Some file systems refuse fsync
-  // on a folder; then the old or the new file is still there, so it is no failure.
-  FileDescriptor folderHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folderHandle.IsOpen()) ::fsync(folderHandle.Get());
-  return {};
-}
 
 // Renames `file` to the first free "<file>.broken-N", so earlier broken files are kept.
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
@@ -149,18 +52,18 @@ bool FitsInt(const ProfileJson& integer) {
                                       : std::in_range<int>(integer.get<std::int64_t>());
 }
 
-// The serializer refuses keys that are not UTF-8; asking it keeps the rule in one place.
-bool IsStorableKey(const std::string& key) {
-  try {
-    return !ProfileJson(key).dump().empty();
-  } catch (const ProfileJson::type_error&) {
-    return false;
-  }
-}
-
 }  // namespace
 
-KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)), writer_(WriteDurably) { Load(); }
+KeyValueStore::KeyValueStore(fs::path file)
+    : file_(std::move(file)),
+      keyRoom_(kReservedKeyBytes),
+      values_(keyRoom_.Resource()),
+      writer_([this](std::string_view text) { return file_.Replace(text); }) {
+  Load();
+  if (!HasFile()) return;
+  serialized_.reserve(kReservedTextBytes);
+  writer_.Prepare(kReservedTextBytes);
+}
 
 KeyValueStore KeyValueStore::InMemory() { return KeyValueStore(fs::path()); }
 
@@ -168,35 +71,35 @@ KeyValueStore::~KeyValueStore() {
   // Quitting waits for the write under way; then the last chance to keep the
   // changes: no back-off.
   WaitForWrites();
-  if (dirty_ && !file_.empty()) Write();
+  if (dirty_ && HasFile()) Write();
 }
 
 template <typename T>
-T KeyValueStore::Get(const std::string& key, T defaultValue) const {
+T KeyValueStore::Get(std::string_view key, T defaultValue) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return defaultValue;
   const T* value = std::get_if<T>(&found->second);
   return value ? *value : defaultValue;
 }
 
-int KeyValueStore::GetInt(const std::string& key, int defaultValue) const { return Get(key, defaultValue); }
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
 
-float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const { return Get(key, defaultValue); }
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const { return Get(key, defaultValue); }
 
-void KeyValueStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void KeyValueStore::SetFloat(const std::string& key, float value) {
+void KeyValueStore::SetFloat(std::string_view key, float value) {
   if (!std::isfinite(value)) {
-    Log::Error("profile key \"" + key + "\" not set: SetFloat needs a finite number");
+    Log::Error("profile key \"" + std::string(key) + "\" not set: SetFloat needs a finite number");
     return;
   }
   Set(key, value);
 }
 
-void KeyValueStore::Set(const std::string& key, Value value) {
+void KeyValueStore::Set(std::string_view key, Value value) {
   const auto found = values_.find(key);
   if (found == values_.end()) {
-    if (!IsStorableKey(key)) {
+    if (!IsValidUtf8(key)) {
       Log::Error("profile key not set: keys must be valid UTF-8");
       return;
     }
@@ -214,10 +117,13 @@ void KeyValueStore::Changed() {
   serialized_.clear();
 }
 
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.find(key) != values_.end(); }
+bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void KeyValueStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) > 0) Changed();
+void KeyValueStore::DeleteKey(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return;
+  values_.erase(found);
+  Changed();
 }
 
 void KeyValueStore::DeleteAll() {
@@ -234,8 +140,7 @@ void KeyValueStore::Flush() {
 void KeyValueStore::FlushInBackground() {
   TakeBackgroundOutcome(writer_.TakeOutcome());
   if (writer_.Busy() || !WriteDue()) return;
-  if (serialized_.empty()) serialized_ = Serialize(values_);
-  writer_.Start(file_, serialized_);
+  writer_.Start(Serialized());
   // Changes made from now on make it dirty again; a failed write does too.
   dirty_ = false;
 }
@@ -251,7 +156,7 @@ void KeyValueStore::TakeBackgroundOutcome(std::optional<std::string> error) {
 
 bool KeyValueStore::WriteDue() {
   if (!dirty_) return false;
-  if (file_.empty()) {
+  if (!HasFile()) {
     dirty_ = false;
     return false;
   }
@@ -262,9 +167,13 @@ bool KeyValueStore::WriteDue() {
   return true;
 }
 
+const std::string& KeyValueStore::Serialized() {
+  if (serialized_.empty()) Serialize(values_, serialized_);
+  return serialized_;
+}
+
 void KeyValueStore::Write() {
-  if (serialized_.empty()) serialized_ = Serialize(values_);
-  WriteEnded(WriteDurably(file_, serialized_));
+  WriteEnded(file_.Replace(Serialized()));
   if (failedWrites_ == 0) dirty_ = false;
 }
 
@@ -272,7 +181,7 @@ void KeyValueStore::WriteEnded(const std::string& error) {
   if (!error.empty()) {
     // A failure after a recovery is a new problem and earns its own line.
     if (failedWrites_ == 0)
-      Log::Error("profile " + file_.string() + " cannot be written (" + error + "); keeping changes in memory and retrying");
+      Log::Error("profile " + file_.Path().string() + " cannot be written (" + error + "); keeping changes in memory and retrying");
     ++failedWrites_;
     flushesToSkip_ = std::min((1 << std::min(failedWrites_, 8)) - 1, kMostSkippedFlushes);
     return;
@@ -282,19 +191,20 @@ void KeyValueStore::WriteEnded(const std::string& error) {
 }
 
 void KeyValueStore::Load() {
-  if (file_.empty()) return;
+  if (!HasFile()) return;
   // A read can fail for a moment (EIO, EMFILE) on a file that is fine.
-  FileRead read = ReadWholeFile(file_);
+  DurableFile::Content read = file_.Read();
   for (int attempt = 1; attempt < kReadAttempts && !read.error.empty(); ++attempt) {
     ::usleep(kReadRetryMicroseconds);
-    read = ReadWholeFile(file_);
+    read = file_.Read();
   }
   if (!read.exists) return;
+  const fs::path path = file_.Path();
   if (!read.error.empty()) {
     // Not proven broken, so not moved aside: the next run may read it.
-    Log::Error("profile " + file_.string() + " cannot be read (" + read.error +
+    Log::Error("profile " + path.string() + " cannot be read (" + read.error +
                "); keeping the profile in memory only so the file stays untouched");
-    file_.clear();
+    file_ = DurableFile(fs::path());
     return;
   }
   const std::string problem = Parse(read.text, values_);
@@ -302,21 +212,31 @@ void KeyValueStore::Load() {
 
   values_.clear();
   std::string moveError;
-  if (const auto aside = MoveAside(file_, moveError)) {
-    Log::Error("profile " + file_.string() + " is unreadable (" + problem + "); moved it to " + aside->string() +
+  if (const auto aside = MoveAside(path, moveError)) {
+    Log::Error("profile " + path.string() + " is unreadable (" + problem + "); moved it to " + aside->string() +
                " and started an empty profile");
     return;
   }
-  Log::Error("profile " + file_.string() + " is unreadable (" + problem + ") and cannot be moved aside (" +
+  Log::Error("profile " + path.string() + " is unreadable (" + problem + ") and cannot be moved aside (" +
              moveError + "); keeping the profile in memory only so the file stays untouched");
-  file_.clear();
+  file_ = DurableFile(fs::path());
 }
 
-std::string KeyValueStore::Serialize(const Values& values) {
-  ProfileJson stored = ProfileJson::object();
-  for (const auto& entry : values) std::visit([&](auto number) { stored[entry.first] = number; }, entry.second);
-  const ProfileJson document = {{"format", kFormat}, {"values", std::move(stored)}};
-  return document.dump(2) + '\n';
+void KeyValueStore::Serialize(const Values& values, std::string& text) {
+  text.clear();
+  JsonWriter out(text, 2);
+  out.BeginObject();
+  out.Key("format");
+  out.Number(kFormat);
+  out.Key("values");
+  out.BeginObject();
+  for (const auto& [key, value] : values) {
+    out.Key(key);
+    std::visit([&](auto number) { out.Number(number); }, value);
+  }
+  out.EndObject();
+  out.EndObject();
+  text += '\n';
 }
 
 std::string KeyValueStore::Parse(const std::string& text, Values& values) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/background_writer.h"
+#include "platform/durable_file.h"
+#include "platform/reserved_pool.h"
 
 namespace engine {
 
@@ -18,7 +21,9 @@ namespace engine {
 // file atomically (temporary file, fsync, rename, fsync of the folder), so a crash
 // leaves either the old or the new profile on disk. A file that cannot be read is
 // moved aside under a fresh name, never overwritten, and the profile starts empty.
-// Nothing here throws; problems become one error line each.
+// Nothing here throws; problems become one error line each. Setting a key and
+// saving during play ask the heap for nothing: keys and the file's text live in
+// room reserved when the store is made (more only for a profile beyond it).
 class KeyValueStore {
  public:
   // Loads `file` if it exists. Its folder is created on the first write. An empty
@@ -32,16 +37,16 @@ class KeyValueStore {
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
   // A key holding the other type reads as `defaultValue`, like a missing one.
-  int GetInt(const std::string& key, int defaultValue = 0) const;
-  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
 
   // Setting a key replaces its value whatever type it held. A float that is not
   // finite is refused with an error line: JSON has no way to store it.
-  void SetInt(const std::string& key, int value);
-  void SetFloat(const std::string& key, float value);
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
 
-  bool HasKey(const std::string& key) const;
-  void DeleteKey(const std::string& key);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
   void DeleteAll();
 
   // True while there are changes that are not on disk yet.
@@ -63,19 +68,24 @@ class KeyValueStore {
   void WaitForWrites();
 
   static constexpr int kMostSkippedFlushes = 255;
+  // The room reserved for keys and for the file's text: a profile of a few
+  // hundred keys fits.
+  static constexpr std::size_t kReservedKeyBytes = 32 * 1024;
+  static constexpr std::size_t kReservedTextBytes = 16 * 1024;
 
  private:
   using Value = std::variant<int, float>;
-  using Values = std::map<std::string, Value, std::less<>>;
+  using Values = std::pmr::map<std::pmr::string, Value, std::less<>>;
 
-  // The file format: {"format": 1, "values": {...}}. Parse returns what is wrong
-  // with `text`, or an empty string when `values` holds its content.
-  static std::string Serialize(const Values& values);
+  // The file format: {"format": 1, "values": {...}}. Serialize replaces `text`
+  // with it; Parse returns what is wrong with `text`, or an empty string when
+  // `values` holds its content.
+  static void Serialize(const Values& values, std::string& text);
   static std::string Parse(const std::string& text, Values& values);
 
   template <typename T>
-  T Get(const std::string& key, T defaultValue) const;
-  void Set(const std::string& key, Value value);
+  T Get(std::string_view key, T defaultValue) const;
+  void Set(std::string_view key, Value value);
   void Changed();
   void Load();
   void Write();
@@ -84,11 +94,16 @@ class KeyValueStore {
   void WriteEnded(const std::string& error);
   void TakeBackgroundOutcome(std::optional<std::string> error);
 
-  std::filesystem::path file_;  // empty for a store in memory only
+  bool HasFile() const { return !file_.Path().empty(); }
+  // The text for the values as they are, made when it is missing.
+  const std::string& Serialized();
+
+  DurableFile file_;  // an empty path for a store in memory only
+  ReservedPool keyRoom_;
   Values values_;
   bool dirty_ = false;
   // The file's text for the values as they are, made once per change and kept
-  // while writes fail.
+  // while writes fail; empty when it is to be made again.
   std::string serialized_;
   int failedWrites_ = 0;
   int flushesToSkip_ = 0;

@@ -81,6 +81,11 @@ const Asset& Resources::LoadOrThrow(const std::string& path, std::type_index wan
   return result;
 }
 
+const nlohmann::json& Resources::ParsedFile(const std::string& path) {
+  if (const auto found = parsed_.find(path); found != parsed_.end()) return found->second;
+  return parsed_.emplace(path, ReadJsonFile(Locate(path), path)).first->second;
+}
+
 void Resources::ReportOnce(const std::string& message) {
   if (reported_.insert(message).second) Log::Error(message);
 }

@@ -70,6 +70,11 @@ class Resources {
   // A settings asset written inline inside another file, owned here too.
   const Asset& ReadInline(const nlohmann::json& value, LoadContext& context, std::type_index wanted);
 
+  // A content file's JSON (a scene, a map's tileset), parsed on its first use
+  // and kept for the run, so that loading it again does not read the disk
+  // again. Throws LoadError, and keeps nothing, when it cannot be read.
+  const nlohmann::json& ParsedFile(const std::string& path);
+
   // An error line for a fault that many assets share (a broken manifest that
   // every picture of its folder reads), written the first time in the run only.
   void ReportOnce(const std::string& message);
@@ -88,6 +93,7 @@ class Resources {
   std::filesystem::path generated_;
   const ProjectSettings& project_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
+  std::unordered_map<std::string, nlohmann::json> parsed_;
   std::vector<std::unique_ptr<Asset>> inline_;
   std::unordered_set<std::string> loading_;  // to refuse files that include themselves
   std::unordered_set<std::string> reported_;

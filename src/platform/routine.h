@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/routine_frame_pool.h"
 
@@ -82,5 +83,16 @@ struct RoutineHandle {
   explicit operator bool() const { return id != 0; }
   bool operator==(const RoutineHandle&) const = default;
 };
+
+// Leaves frames for `count` routines made by `make` (never run) with the frame
+// pool, so that as many of them alive at once in play ask the heap for
+// nothing. For an owner that knows how many of a routine it runs at most at a
+// time (one shot per weapon, one hide per pooled effect), when it starts.
+template <typename Make>
+void PrewarmRoutineFrames(std::size_t count, Make make) {
+  std::vector<Routine> made;
+  made.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) made.push_back(make());
+}
 
 }  // namespace engine

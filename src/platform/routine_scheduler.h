@@ -14,6 +14,11 @@ class Component;
 // belongs to a component and stops with it (deactivated or destroyed object).
 class RoutineScheduler {
  public:
+  // Room for this many routines at once, so that starting one in play asks the
+  // heap for nothing.
+  static constexpr std::size_t kReservedRoutines = 256;
+  RoutineScheduler() { entries_.reserve(kReservedRoutines); }
+
   // Runs the routine up to its first wait at once, then keeps it.
   RoutineHandle Start(Component& owner, Routine routine);
   void Stop(RoutineHandle handle);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/json_file.h"
 #include "platform/lifecycle.h"
 #include "platform/log.h"
 #include "platform/object_tree_reader.h"
@@ -135,7 +134,7 @@ std::unique_ptr<Scene> SceneManager::Build(int index) {
   const std::string& path = project_.ScenePaths()[static_cast<std::size_t>(index)];
   auto scene = std::make_unique<Scene>(ProjectSettings::SceneNameOfPath(path), path, index);
   try {
-    const nlohmann::json json = ReadJsonFile(resources_.Root() / path, path);
+    const nlohmann::json& json = resources_.ParsedFile(path);
     LoadContext context(path, &project_, &resources_);
     context.SetAllowsReferences(true);
     if (std::filesystem::path(path).extension() == ".tmj") {

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/json_file.h"
 #include "platform/object_tree_reader.h"
 #include "platform/resources.h"
 #include "platform/solid_cell_rectangles.h"
@@ -110,7 +109,7 @@ void TiledMapReader::ReadTileset(const nlohmann::json& entry) {
     auto scope = context_.Enter("source");
     tileset.file = ContentPath(folder_, source);
     try {
-      const nlohmann::json json = ReadJsonFile(resources_.Locate(tileset.file), tileset.file);
+      const nlohmann::json& json = resources_.ParsedFile(tileset.file);
       LoadContext context(tileset.file, context_.Project(), &resources_);
       ReadTiles(tileset, json, context, std::filesystem::path(tileset.file).parent_path());
     } catch (const LoadError& e) {

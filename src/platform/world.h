@@ -15,6 +15,11 @@ namespace engine {
 // whose type overrides it, so a frame costs what the active hooks do.
 class World {
  public:
+  // Room for this many destructions waiting at once, so that destroying in
+  // play asks the heap for nothing.
+  static constexpr std::size_t kReservedPendingDestroys = 256;
+  World() { pending_.reserve(kReservedPendingDestroys); }
+
   // A component that was just created joins the lists of its type's hooks.
   void Register(Component& component);
 

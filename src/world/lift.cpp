@@ -29,6 +29,7 @@ float SqrDistance(const engine::Transform& a, const engine::Transform& b) {
 }  // namespace
 
 void Lift::OnCreate() {
+  engine::PrewarmRoutineFrames(1, [this] { return WaitOnBorder(); });
   rb_ = GetGameObject().GetComponent<engine::Rigidbody2D>();
   engine::Transform* far = TargetPoint.Get();
   if (!far) {

@@ -1,5 +1,7 @@
 #include "world/world_effects.h"
 
+#include <algorithm>
+
 #include "audio/sound_controller.h"
 #include "core/b.h"
 #include "core/extensions.h"
@@ -60,6 +62,11 @@ void WorldEffects::AwakeSingleton() {
   raySparks_ = BuildPool<engine::ParticleSystem>(*this, templates.RaySparkTemplate(), "raySparkTemplate", SparkPullCount,
                                                  notShown);
   traceLines_ = BuildPool<engine::LineRenderer>(*this, templates.TraceLine(), "traceLine", TraceLinePullCount, notShown);
+  // One hide for each pooled effect and one trace for each line at a time.
+  const auto hides = static_cast<std::size_t>(std::max(0, ExplosionPullCount) + 2 * std::max(0, SparkPullCount));
+  engine::PrewarmRoutineFrames(hides, [this] { return HideObjectWithDellay({}, 0.0f); });
+  engine::PrewarmRoutineFrames(static_cast<std::size_t>(std::max(0, TraceLinePullCount)),
+                               [this] { return Trace({}, {}, false); });
 }
 
 

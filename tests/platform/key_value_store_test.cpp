@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -114,6 +117,85 @@ TEST_F(KeyValueStoreTest, TypedReadsAndReplacements) {
   EXPECT_TRUE(store.Dirty());
   store.Flush();
   EXPECT_FALSE(store.Dirty());
+}
+
+TEST_F(KeyValueStoreTest, OddKeysAndExtremeNumbersMakeValidJsonThatReadsBackTheSame) {
+  const std::vector<std::string> keys = {
+      "",          "\"quoted\"",        "back\\slash", "tab\tnew\nline\r", std::string("nul\0byte", 8),
+      "\x01\x1f",  "\x7f",              "Größe",       "日本語",          "\xf0\x9f\x8e\xae",
+      "{\"a\": 1}", "slash/and:colon"};
+  const std::vector<int> ints = {0, -1, 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  const std::vector<float> floats = {0.0f,    -0.0f,  100.0f, 0.1f,  1.0f / 3.0f, -2.5e-7f, 1e20f, 123456789.0f,
+                                     std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                                     std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()};
+  {
+    KeyValueStore store(Profile());
+    for (std::size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], ints[i % ints.size()]);
+    for (std::size_t i = 0; i < floats.size(); ++i) store.SetFloat("float " + std::to_string(i), floats[i]);
+    store.FlushInBackground();
+    store.WaitForWrites();
+  }
+  const std::string text = ReadText(Profile());
+  const nlohmann::json document = nlohmann::json::parse(text);  // throws on invalid JSON
+  EXPECT_EQ(document["values"].size(), keys.size() + floats.size());
+  EXPECT_EQ(text.back(), '\n');
+
+  engine::LogCapture log;
+  const KeyValueStore reader(Profile());
+  EXPECT_TRUE(log.Entries().empty());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(reader.GetInt(keys[i], 7), ints[i % ints.size()]);
+  }
+  for (std::size_t i = 0; i < floats.size(); ++i) {
+    SCOPED_TRACE(floats[i]);
+    const float read = reader.GetFloat("float " + std::to_string(i), 7.0f);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(floats[i])) << "bit for bit";
+    EXPECT_EQ(reader.GetInt("float " + std::to_string(i), 7), 7) << "a whole float stays a float";
+  }
+}
+
+TEST_F(KeyValueStoreTest, TheFileIsLaidOutAsAJsonLibraryIndentsItWithAndWithoutValues) {
+  using FloatJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+  KeyValueStore store(Profile());
+  store.SetInt("Coins", -3);
+  store.SetFloat("Volume", 0.5f);
+  store.SetFloat("Whole", 1.0f);
+  store.Flush();
+  const FloatJson filled = {{"format", 1}, {"values", {{"Coins", -3}, {"Volume", 0.5f}, {"Whole", 1.0f}}}};
+  EXPECT_EQ(ReadText(Profile()), filled.dump(2) + "\n");
+
+  store.DeleteAll();
+  store.Flush();
+  const FloatJson empty = {{"format", 1}, {"values", FloatJson::object()}};
+  EXPECT_EQ(ReadText(Profile()), empty.dump(2) + "\n");
+}
+
+TEST_F(KeyValueStoreTest, KeysThatAreNotUtf8AreRefusedAndTheRestAreKept) {
+  struct Case {
+    const char* name;
+    std::string key;
+    bool storable;
+  };
+  const std::vector<Case> cases = {
+      {"two bytes", "\xc3\xa9", true},          {"three bytes", "\xe2\x82\xac", true},
+      {"four bytes", "\xf0\x9f\x98\x80", true}, {"highest code point", "\xf4\x8f\xbf\xbf", true},
+      {"lone continuation", "\x80", false},     {"overlong two bytes", "\xc0\xaf", false},
+      {"overlong three bytes", "\xe0\x80\xaf", false}, {"surrogate", "\xed\xa0\x80", false},
+      {"past the last code point", "\xf4\x90\x80\x80", false}, {"cut short", "ab\xe2\x82", false},
+      {"bad continuation", "\xe2\x28\xa1", false}, {"no such lead", "\xff", false},
+  };
+  KeyValueStore store(Profile());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    store.SetInt(c.key, 1);
+    EXPECT_EQ(store.HasKey(c.key), c.storable);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), c.storable ? 0u : 1u);
+  }
+  store.Flush();
+  const KeyValueStore reader(Profile());
+  for (const Case& c : cases) EXPECT_EQ(reader.HasKey(c.key), c.storable) << c.name;
 }
 
 TEST_F(KeyValueStoreTest, DeletionsReachTheFile) {

@@ -97,6 +97,21 @@ TEST_F(RoutineFrameReuseTest, EveryWayOfEndingGivesTheFrameBackForACleanStart) {
   EXPECT_EQ(log.Entries().size(), 10u);  // one line per jam
 }
 
+TEST_F(RoutineFrameReuseTest, PrewarmedFramesServeAsManyRoutinesAliveAtOnce) {
+  constexpr std::size_t kVolley = 5;
+  engine::PrewarmRoutineFrames(kVolley, [this] { return gun.Shot(0); });
+  const std::size_t held = RoutineFramePool::HeldFrames();
+  ASSERT_GE(held, kVolley);
+
+  for (std::size_t shot = 1; shot <= kVolley; ++shot) {
+    gun.StartRoutine(gun.Shot(1));
+    EXPECT_EQ(RoutineFramePool::HeldFrames(), held - shot) << "every shot of the volley takes a kept frame";
+  }
+  Step();
+  EXPECT_EQ(gun.hits, static_cast<int>(kVolley));
+  EXPECT_EQ(RoutineFramePool::HeldFrames(), held) << "no frame came from the heap, so none is left over";
+}
+
 TEST(RoutineFramePoolTest, AKeptFrameServesAnySizeOfItsClassInFull) {
   struct Case {
     std::size_t released, asked;

@@ -1,8 +1,12 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "support/game_process.h"
 #include "support/runtime_fixture.h"
 #include "support/test_components.h"
 
@@ -157,6 +161,31 @@ TEST_F(SceneLoadingTest, SceneIndicesByPathAndName) {
   Scenes().LoadScene(99);
   EXPECT_THAT(log.Messages(engine::LogLevel::Error),
               ElementsAre("Scene \"nowhere\" is not in the scene list", "Scene index 99 is outside the scene list"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneFileCacheTest, ASceneLoadedAgainIsBuiltFromItsFirstReadNotFromTheDisk) {
+  const test::TempFolder content("scene_file_cache_test");
+  std::filesystem::copy(test::FixtureAssets(), content.Path(), std::filesystem::copy_options::recursive);
+  float frameSeconds = 1.0f / 60.0f;
+  engine::RuntimeOptions options;
+  options.assets = content.Path();
+  options.backend = std::make_unique<test::SteppedBackend>(&frameSeconds);
+  engine::Runtime runtime(std::move(options));
+  engine::SceneManager& scenes = runtime.GetScenes();
+  ASSERT_TRUE(scenes.LoadSceneNow(0));
+
+  // Read again, the file would now be refused.
+  std::ofstream(content.Path() / runtime.GetProject().ScenePaths()[0]) << "not a scene";
+  engine::LogCapture log;
+  ASSERT_TRUE(scenes.LoadSceneNow(0));
+  EXPECT_TRUE(log.Entries().empty());
+  const engine::Scene* again = scenes.FindLoaded("basic");
+  ASSERT_NE(again, nullptr);
+  EXPECT_GT(again->RootCount(), 0u);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   // Room for voices 0..count-1. The count only grows, when a new source first plays.
   virtual void SetVoiceCount(int count) = 0;
+  // Makes room ahead for that many voices, so that growing to them later asks
+  // the heap for nothing.
+  virtual void ReserveVoices(int count) = 0;
   // Starts `clip` from its beginning, cutting off what the voice played before.
   virtual void Start(int voice, const AudioClip& clip, float volume, bool loop) = 0;
   virtual void Stop(int voice) = 0;

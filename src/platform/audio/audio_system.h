@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/reserved_pool.h"
 
 namespace engine {
 
@@ -43,14 +45,20 @@ class AudioSystem {
 
   // Plays asked for since the run started, by clip name (the file name
   // without its extension).
-  const std::map<std::string, int>& PlayCounts() const { return playCounts_; }
+  std::map<std::string, int> PlayCounts() const;
+
+  // Room reserved for the voices and the names of clips played, so that a
+  // source's or a clip's first play asks the heap for nothing.
+  static constexpr int kReservedVoices = 64;
+  static constexpr std::size_t kReservedNameBytes = 8 * 1024;
 
  private:
   std::unique_ptr<AudioBackend> backend_;
   bool hasDevice_ = false;
   int voiceCount_ = 0;
   std::vector<int> freeVoices_;
-  std::map<std::string, int> playCounts_;
+  ReservedPool nameRoom_;
+  std::pmr::map<std::pmr::string, int, std::less<>> playCounts_;
 };
 
 }  // namespace engine

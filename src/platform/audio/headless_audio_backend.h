@@ -13,6 +13,7 @@ namespace engine {
 class HeadlessAudioBackend final : public AudioBackend {
  public:
   void SetVoiceCount(int count) override { voices_.resize(static_cast<std::size_t>(count)); }
+  void ReserveVoices(int count) override { voices_.reserve(static_cast<std::size_t>(count)); }
   int VoiceCount() const { return static_cast<int>(voices_.size()); }
   void Start(int voice, const AudioClip& clip, float volume, bool loop) override;
   void Stop(int voice) override { voices_[static_cast<std::size_t>(voice)] = Voice{}; }

@@ -32,8 +32,13 @@ class SdlAudioBackend final : public AudioBackend {
   }
 
   void SetVoiceCount(int count) override {
-    Mix_AllocateChannels(count);
+    GrowChannels(count);
     timeline_.SetVoiceCount(count);
+  }
+
+  void ReserveVoices(int count) override {
+    GrowChannels(count);
+    timeline_.ReserveVoices(count);
   }
 
   void Start(int voice, const AudioClip& clip, float volume, bool loop) override {
@@ -63,6 +68,11 @@ class SdlAudioBackend final : public AudioBackend {
   }
 
  private:
+  // Channels made ahead may cover `count` already; asking for fewer would drop them.
+  static void GrowChannels(int count) {
+    if (count > Mix_AllocateChannels(-1)) Mix_AllocateChannels(count);
+  }
+
   // Decoded on the first play of each clip, and kept for the run.
   Mix_Chunk* ChunkOf(const AudioClip& clip) {
     if (clip.IsSilent()) return nullptr;

@@ -212,17 +212,33 @@ void EventSystem::Route(const UiInputFrame::Pointer& pointer, glm::vec2 screenSi
   }
 }
 
+void EventSystem::CollectControls() {
+  // Controls live under the canvases: walking those costs what the interface
+  // holds, not what the whole world does. Creation order, as a walk of the
+  // world gives, settles ties between equally good neighbours.
+  controls_.clear();
+  for (Canvas* canvas : canvases_)
+    canvas->GetGameObject().VisitTree([this](GameObject& object) {
+      for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* control = dynamic_cast<Selectable*>(&object.ComponentAt(i));
+        if (control && !control->IsBeingDestroyed() && control->IsActiveAndEnabled() && control->IsInteractable() &&
+            control->Rect())
+          controls_.push_back(control);
+      }
+    });
+  std::sort(controls_.begin(), controls_.end(),
+            [](const Selectable* a, const Selectable* b) { return a->CreationOrder() < b->CreationOrder(); });
+  // A canvas inside another one is walked twice.
+  controls_.erase(std::unique(controls_.begin(), controls_.end()), controls_.end());
+}
+
 void EventSystem::Navigate(glm::vec2 direction) {
   auto* current = selected_ ? selected_->GetComponent<Selectable>() : nullptr;
   if (!current || !current->Rect()) return;
   if (current->OnMove(direction)) return;
   const glm::vec2 from = current->Rect()->CanvasRect().Center();
 
-  controls_.clear();
-  Runtime::Current().GetWorld().ForEachActive([this](Component& c) {
-    if (auto* control = dynamic_cast<Selectable*>(&c); control && control->IsInteractable() && control->Rect())
-      controls_.push_back(control);
-  });
+  CollectControls();
   Selectable* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Selectable* candidate : controls_) {

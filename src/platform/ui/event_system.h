@@ -94,6 +94,8 @@ class EventSystem : public Behaviour {
   void Route(const UiInputFrame::Pointer& pointer, glm::vec2 screenSize);
   void Release(PointerState& state, const PointerEvent& event, bool overPressed);
   void Navigate(glm::vec2 direction);
+  // The interactable controls with a rectangle, into controls_.
+  void CollectControls();
   void CollectCanvases();
   PointerEvent MakeEvent(const UiInputFrame::Pointer& pointer, glm::vec2 screenSize, const Selectable* target) const;
 
