@@ -163,7 +163,7 @@ void Collider2D::Detach() {
 
 Affine2D Collider2D::PlacementInBody(const RigidPose2D& bodyPose) const {
   const Transform& bodyTransform = BodyTransform();
-  const Affine2D bodyLinear{bodyPose.InverseRotation() * WorldAffine(bodyTransform).linear, glm::vec2(0.0f)};
+  const Affine2D bodyLinear{bodyPose.InverseRotation() * bodyTransform.WorldPlacement().linear, glm::vec2(0.0f)};
   return bodyLinear * AffineBelow(GetTransform(), bodyTransform);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/fields_fwd.h"
 #include "platform/object.h"
-#include "platform/physics/affine_2d.h"
+#include "platform/physics/rigid_pose_2d.h"
 #include "platform/physics/collider_shape.h"
 
 class b2Body;

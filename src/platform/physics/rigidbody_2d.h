@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/fields_fwd.h"
-#include "platform/physics/affine_2d.h"
+#include "platform/physics/rigid_pose_2d.h"
 
 class b2Body;
 
