@@ -87,9 +87,10 @@ class Component : public Object {
   virtual void OnDestroy() {}
 
   // For engine components that keep something derived from the world
-  // placement (a renderer's bounds): while watching, PlacementChanged() runs
-  // when the object's world placement changes after it was last read. It may
-  // only take note; the placement is not to be read during the call.
+  // placement (a renderer's bounds, a body's pose): while watching,
+  // PlacementChanged() runs when the object's world placement changes after it
+  // was last read, and when its layer changes. It may only take note; the
+  // placement is not to be read during the call.
   void WatchPlacement(bool watch);
   virtual void PlacementChanged() {}
 

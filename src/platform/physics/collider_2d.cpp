@@ -146,10 +146,19 @@ void Collider2D::Attach() {
                                                        : Depth::Deeper;
   placement_ = PlacementInBody(WorldRigidPose(bodyTransform));
   BuildFixtures(placement_);
+  // On its body's object, the body hears of every move itself.
+  WatchPlacement(ownsBody_ || depth_ != Depth::OnBodyObject);
+  BodyMoved();
+}
+
+void Collider2D::BodyMoved() {
+  if (ownsBody_) Physics().BodyMoved(bodyIndex_);
+  else if (Rigidbody2D* rigidbody = rigidbody_.Get(); rigidbody && !rigidbody->writingPose_) rigidbody->BodyMoved();
 }
 
 void Collider2D::Detach() {
   if (!InWorld()) return;
+  WatchPlacement(false);
   DestroyFixtures();
   if (ownsBody_) {
     Physics().RemoveBody(*body_);
