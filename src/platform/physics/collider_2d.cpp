@@ -153,7 +153,7 @@ void Collider2D::Attach() {
 
 void Collider2D::BodyMoved() {
   if (ownsBody_) Physics().BodyMoved(bodyIndex_);
-  else if (Rigidbody2D* rigidbody = rigidbody_.Get(); rigidbody && !rigidbody->writingPose_) rigidbody->BodyMoved();
+  else if (Rigidbody2D* rigidbody = rigidbody_.Get()) rigidbody->BodyMoved();
 }
 
 void Collider2D::Detach() {

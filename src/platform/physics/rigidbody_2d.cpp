@@ -184,22 +184,19 @@ void Rigidbody2D::SyncFromTransform(std::vector<Collider2D*>& colliders) {
   ListenForMoves();
 }
 
-void Rigidbody2D::PlacementChanged() {
-  if (!writingPose_) BodyMoved();
-}
-
 void Rigidbody2D::BodyMoved() { Runtime::Current().GetPhysics().BodyMoved(bodyIndex_); }
 
 void Rigidbody2D::ListenForMoves() const {
   (void)GetTransform().WorldPlacement();
-  for (const Collider2D* collider : colliders_)
-    if (collider->depth_ != Collider2D::Depth::OnBodyObject) (void)collider->GetTransform().WorldPlacement();
+  for (const Collider2D* collider : colliders_) (void)collider->GetTransform().WorldPlacement();
 }
 
 void Rigidbody2D::WriteToTransform() {
   const GameObject& object = GetGameObject();
   Transform& transform = object.GetTransform();
-  writingPose_ = true;
+  // Its own pose written back is no move to hear of. Shapes on objects below
+  // hear of it, and have the body synced once more.
+  WatchPlacement(false);
   const b2Vec2& p = body_->GetPosition();
   if (object.Parent()) transform.SetPosition({p.x, p.y, transform.Position().z});
   // A body at rest leaves its object untouched, so that nothing below it (a
@@ -211,9 +208,9 @@ void Rigidbody2D::WriteToTransform() {
     writtenAngle_ = angle;
     transform.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
   }
-  writingPose_ = false;
+  WatchPlacement(true);
   syncedChange_ = transform.ChangeCount();
-  ListenForMoves();
+  (void)transform.WorldPlacement();  // so that the next move by code is heard
 }
 
 void Rigidbody2D::ShapesBuilt(Collider2D& collider) {

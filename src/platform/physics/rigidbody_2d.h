@@ -60,8 +60,8 @@ class Rigidbody2D final : public Component {
   friend class PhysicsWorld;
 
   // The transform, a parent, or a shape's object moved: the body is synced
-  // before the next step, unless the move is this body's own pose written back.
-  void PlacementChanged() override;
+  // before the next step.
+  void PlacementChanged() override { BodyMoved(); }
   void BodyMoved();
   // Reads the placements the body depends on, so that the next change of any
   // of them is heard (a placement changed again before it is read again tells
@@ -91,7 +91,6 @@ class Rigidbody2D final : public Component {
   glm::vec2 velocity_{0.0f};  // kept while there is no body
   b2Body* body_ = nullptr;
   std::size_t bodyIndex_ = 0;  // where the physics world filed the body
-  bool writingPose_ = false;
   float writtenAngle_ = 0.0f;
   // The transform's change count when the body and the transform last agreed; a
   // root transform that still has it was not moved by code.
