@@ -35,7 +35,8 @@ class Component : public Object {
   Transform& GetTransform() const { return *transform_; }
 
   // A plain component counts as always enabled; Behaviour adds the switch.
-  virtual bool IsEnabled() const { return true; }
+  // Not virtual: every hook walk asks it of every component.
+  bool IsEnabled() const { return enabled_; }
   // Defined with GameObject: read on every hook call, so kept inline.
   inline bool IsActiveAndEnabled() const;
   // True once Destroy() of this component (without delay) was asked for, or its
@@ -87,9 +88,10 @@ class Component : public Object {
   virtual void OnDestroy() {}
 
   // For engine components that keep something derived from the world
-  // placement (a renderer's bounds): while watching, PlacementChanged() runs
-  // when the object's world placement changes after it was last read. It may
-  // only take note; the placement is not to be read during the call.
+  // placement (a renderer's bounds, a body's pose): while watching,
+  // PlacementChanged() runs when the object's world placement changes after it
+  // was last read, and when its layer changes. It may only take note; the
+  // placement is not to be read during the call.
   void WatchPlacement(bool watch);
   virtual void PlacementChanged() {}
 
@@ -101,6 +103,7 @@ class Component : public Object {
   friend class PhysicsEventQueue;
   template <class T>
   friend class FrameHooksOf;
+  friend class Behaviour;
 
   GameObject* owner_ = nullptr;  // the owner, which outlives its components
   Transform* transform_ = nullptr;  // the owner's, which lives as long as the owner
@@ -114,16 +117,13 @@ class Component : public Object {
   bool beingDestroyed_ = false;
   bool destroyRequested_ = false;
   bool watchesPlacement_ = false;
+  bool enabled_ = true;  // switched only by a Behaviour
 };
 
 // A component with an enabled switch; game components derive from it.
 class Behaviour : public Component {
  public:
-  bool IsEnabled() const override { return enabled_; }
   void SetEnabled(bool enabled);
-
- private:
-  bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -46,7 +46,9 @@ void GameObject::SetLayer(int layer) {
     Log::Error("Layer " + std::to_string(layer) + " is outside 0..31", this);
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  if (placementWatchers_ > 0) PlacementChanged();
 }
 
 void GameObject::RefreshActiveInHierarchy() {

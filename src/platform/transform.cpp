@@ -1,5 +1,7 @@
 #include "platform/transform.h"
 
+#include <cstring>
+
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -19,16 +21,41 @@ glm::vec3 EulerDegreesFromQuaternion(const glm::quat& rotation) {
   return degrees;
 }
 
+namespace {
+// Bit for bit, so that a value set to exactly what it was is no change at all.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+glm::mat4 MatrixOf(const Affine2D& plane, float depth, float depthScale) {
+  const glm::mat2& l = plane.linear;
+  return glm::mat4(glm::vec4(l[0], 0.0f, 0.0f), glm::vec4(l[1], 0.0f, 0.0f), glm::vec4(0.0f, 0.0f, depthScale, 0.0f),
+                   glm::vec4(plane.translation, depth, 1.0f));
+}
+}  // namespace
+
 void Transform::SetLocalPosition(const glm::vec3& position) {
+  if (SameBits(position, localPosition_)) return;
   localPosition_ = position;
   LocalChanged();
 }
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-  localRotation_ = glm::normalize(rotation);
-  LocalChanged();
+  const glm::quat normalized = glm::normalize(rotation);
+  if (SameBits(normalized, localRotation_)) return;
+  localRotation_ = normalized;
+  LocalShapeChanged();
 }
 void Transform::SetLocalScale(const glm::vec3& scale) {
+  if (SameBits(scale, localScale_)) return;
   localScale_ = scale;
+  LocalShapeChanged();
+}
+
+void Transform::LocalShapeChanged() {
+  const glm::mat3 axes = glm::mat3_cast(localRotation_);
+  localLinear_ = glm::mat2(axes[0][0], axes[0][1], axes[1][0], axes[1][1]) * glm::mat2(localScale_.x, 0.0f, 0.0f, localScale_.y);
+  localDepthScale_ = axes[2][2] * localScale_.z;
   LocalChanged();
 }
 
@@ -38,57 +65,74 @@ void Transform::LocalChanged() {
 }
 
 void Transform::MarkWorldStale() {
-  if (worldStale_) return;
-  worldStale_ = true;
-  inverseStale_ = true;
-  ++worldChangeCount_;
+  if (worldStale_ && rotationStale_) return;
+  rotationStale_ = true;
   const GameObject& self = GetGameObject();
-  if (self.placementWatchers_ > 0) self.PlacementChanged();
+  if (!worldStale_) {
+    worldStale_ = true;
+    inverseStale_ = true;
+    ++worldChangeCount_;
+    if (self.placementWatchers_ > 0) self.PlacementChanged();
+  }
   for (std::size_t i = 0; i < self.ChildCount(); ++i) self.Child(i).GetTransform().MarkWorldStale();
 }
 
 void Transform::ComposeWorld() const {
-  // Composed as affine placements: the rotation's axes times the scale, and a
-  // parent's 3x3 part and point applied to those, rather than products of 4x4
-  // matrices whose last rows are known to be (0, 0, 0, 1).
-  const glm::mat3 axes = glm::mat3_cast(localRotation_);
-  glm::mat3 linear(axes[0] * localScale_.x, axes[1] * localScale_.y, axes[2] * localScale_.z);
-  glm::vec3 translation = localPosition_;
+  const Affine2D local = LocalPlacement();
   if (const Transform* parent = Parent()) {
-    const WorldPlacement& above = parent->World();
-    const glm::mat3 aboveLinear(above.matrix);
-    translation = aboveLinear * translation + glm::vec3(above.matrix[3]);
-    linear = aboveLinear * linear;
-    world_.rotation = above.rotation * localRotation_;
-    world_.lossyScale = above.lossyScale * localScale_;
+    const Placement& above = parent->World();
+    world_.plane = above.plane * local;
+    world_.depth = above.depthScale * localPosition_.z + above.depth;
+    world_.depthScale = above.depthScale * localDepthScale_;
   } else {
-    world_.rotation = localRotation_;
-    world_.lossyScale = localScale_;
+    world_.plane = local;
+    world_.depth = localPosition_.z;
+    world_.depthScale = localDepthScale_;
   }
-  world_.matrix = glm::mat4(glm::vec4(linear[0], 0.0f), glm::vec4(linear[1], 0.0f), glm::vec4(linear[2], 0.0f),
-                            glm::vec4(translation, 1.0f));
   worldStale_ = false;
 }
 
-const glm::mat4& Transform::WorldToLocalMatrix() const {
-  const glm::mat4& toWorld = LocalToWorldMatrix();
+const Transform::Placement& Transform::WorldInverse() const {
+  const Placement& toWorld = World();
   if (inverseStale_) {
-    worldToLocal_ = glm::inverse(toWorld);
+    worldToLocal_.plane = toWorld.plane.Inverse();
+    worldToLocal_.depthScale = 1.0f / toWorld.depthScale;
+    worldToLocal_.depth = -toWorld.depth * worldToLocal_.depthScale;
     inverseStale_ = false;
   }
   return worldToLocal_;
 }
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+  const Placement& toWorld = World();
+  return MatrixOf(toWorld.plane, toWorld.depth, toWorld.depthScale);
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+  const Placement& toLocal = WorldInverse();
+  return MatrixOf(toLocal.plane, toLocal.depth, toLocal.depthScale);
+}
+
+glm::quat Transform::Rotation() const {
+  if (rotationStale_) {
+    const Transform* parent = Parent();
+    worldRotation_ = parent ? parent->Rotation() * localRotation_ : localRotation_;
+    rotationStale_ = false;
+  }
+  return worldRotation_;
+}
+
+glm::vec3 Transform::LossyScale() const {
+  const Transform* parent = Parent();
+  return parent ? parent->LossyScale() * localScale_ : localScale_;
+}
+
 glm::vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuaternion(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuaternionFromEulerDegrees(degrees)); }
 
 Transform* Transform::Parent() const {
   GameObject* parent = GetGameObject().Parent();
   return parent ? &parent->GetTransform() : nullptr;
-}
-
-glm::vec3 Transform::Position() const {
-  const Transform* parent = Parent();
-  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -104,13 +148,9 @@ void Transform::SetRotation(const glm::quat& rotation) {
 glm::vec3 Transform::EulerAngles() const { return EulerDegreesFromQuaternion(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuaternionFromEulerDegrees(degrees)); }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
-}
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const { return World().Apply(local); }
 
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
-}
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const { return WorldInverse().Apply(world); }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   GameObject& self = GetGameObject();

@@ -87,6 +87,47 @@ TEST_F(CachedStateTest, AWorldPlacementReadOnceFollowsEveryLaterChangeUpTheChain
   }
 }
 
+TEST_F(CachedStateTest, TheWorldRotationAndPlacementReadApartEachFollowEveryChange) {
+  auto& root = engine::GameObject::Create("Root");
+  auto& leaf = engine::GameObject::Create("Leaf", &root.GetTransform());
+  leaf.GetTransform().SetLocalPosition({1, 0, 0});
+  engine::Transform& t = leaf.GetTransform();
+  (void)t.Rotation();  // the rotation read, the placement not
+  root.GetTransform().SetLocalEulerAngles({0, 0, 90});
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(t.Rotation(), RotationFromLocals(t), 1e-5f)));
+  (void)t.Position();  // now the placement read, the rotation not since
+  root.GetTransform().SetLocalEulerAngles({0, 0, 45});
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(t.Position(), glm::vec3(ComposedFromLocals(t)[3]), 1e-4f)));
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(t.Rotation(), RotationFromLocals(t), 1e-5f)));
+}
+
+TEST_F(CachedStateTest, AValueSetToExactlyWhatItWasIsNoChange) {
+  auto& object = engine::GameObject::Create("Object");
+  engine::Transform& t = object.GetTransform();
+  t.SetLocalPosition({1, 2, 0});
+  t.SetLocalEulerAngles({0, 0, 30});
+  t.SetLocalScale({-1, 1, 1});
+  struct Case {
+    const char* what;
+    void (*set)(engine::Transform& changed);
+    bool changes;
+  } cases[] = {
+      {"the same position", [](engine::Transform& changed) { changed.SetLocalPosition(changed.LocalPosition()); }, false},
+      {"the same angles", [](engine::Transform& changed) { changed.SetLocalEulerAngles({0, 0, 30}); }, false},
+      {"the same scale", [](engine::Transform& changed) { changed.SetLocalScale(changed.LocalScale()); }, false},
+      // Another zero can give other results further on (a division, an angle).
+      {"a zero of the other sign", [](engine::Transform& changed) { changed.SetLocalPosition({1, 2, -0.0f}); }, true},
+      {"another scale", [](engine::Transform& changed) { changed.SetLocalScale({1, 1, 1}); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t change = t.ChangeCount();
+    const std::uint64_t worldChange = t.WorldChangeCount();
+    c.set(t);
+    EXPECT_EQ(t.ChangeCount() != change, c.changes) << c.what;
+    EXPECT_EQ(t.WorldChangeCount() != worldChange, c.changes) << c.what;
+  }
+}
+
 TEST_F(CachedStateTest, TheWorldChangeCountIgnoresSiblingsAndChildren) {
   auto& root = engine::GameObject::Create("Root");
   auto& a = engine::GameObject::Create("A", &root.GetTransform());

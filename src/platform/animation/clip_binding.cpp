@@ -1,5 +1,7 @@
 #include "platform/animation/clip_binding.h"
 
+#include <cstring>
+
 #include "platform/animation/animation_clip.h"
 #include "platform/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -20,15 +22,22 @@ void ClipBinding::Bind(const AnimationClip* clip, GameObject& root) {
     }
     Ref<RectTransform> rect;
     if (curve.property == AnimatedProperty::Position) rect = object->GetComponent<RectTransform>();
-    targets_.push_back({&curve, Ref<GameObject>(object), sprite, rect});
+    targets_.push_back({&curve, Ref<GameObject>(object), sprite, rect, {}});
   }
 }
 
-void ClipBinding::Apply(float localTime) const {
+void ClipBinding::TurnedAngle::TurnTo(float newDegrees) {
+  if (std::memcmp(&newDegrees, &degrees, sizeof degrees) == 0) return;
+  degrees = newDegrees;
+  rotation = QuaternionFromEulerDegrees({0.0f, 0.0f, degrees});
+  normalized = glm::normalize(rotation);
+}
+
+void ClipBinding::Apply(float localTime) {
   // By index: activating an object runs its hooks, which may play another state
   // and so rebind this, within the capacity already reserved.
   for (std::size_t i = 0; i < targets_.size(); ++i) {
-    const Target& target = targets_[i];
+    Target& target = targets_[i];
     GameObject* object = target.object.Get();
     if (!object) continue;
     const AnimationCurve& curve = *target.curve;
@@ -43,9 +52,8 @@ void ClipBinding::Apply(float localTime) const {
         break;
       }
       case AnimatedProperty::Rotation:
-        if (const glm::quat rotation = QuaternionFromEulerDegrees({0.0f, 0.0f, curve.ValueAt(localTime).x});
-            glm::normalize(rotation) != transform.LocalRotation())
-          transform.SetLocalRotation(rotation);
+        target.turned.TurnTo(curve.ValueAt(localTime).x);
+        if (target.turned.normalized != transform.LocalRotation()) transform.SetLocalRotation(target.turned.rotation);
         break;
       case AnimatedProperty::Scale: {
         const glm::vec4 value = curve.ValueAt(localTime);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/animation/animated_sprite.h"
 #include "platform/object.h"
@@ -25,15 +28,26 @@ class ClipBinding {
   // does not allocate.
   void Reserve(std::size_t curves) { targets_.reserve(curves); }
   // Poses the targets as the clip is at `localTime` seconds.
-  void Apply(float localTime) const;
+  void Apply(float localTime);
 
  private:
+  // A rotation curve's last angle with its quaternion as set and normalised:
+  // most hold one angle for a whole state, so the trigonometry runs when it moves.
+  struct TurnedAngle {
+    float degrees = std::numeric_limits<float>::quiet_NaN();  // none yet
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat normalized{1.0f, 0.0f, 0.0f, 0.0f};
+
+    void TurnTo(float newDegrees);
+  };
   struct Target {
     const AnimationCurve* curve;
     Ref<GameObject> object;
     Ref<IAnimatedSprite> sprite;
     Ref<RectTransform> rect;
+    TurnedAngle turned;
   };
+
   std::vector<Target> targets_;
 };
 

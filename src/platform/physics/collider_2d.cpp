@@ -146,10 +146,19 @@ void Collider2D::Attach() {
                                                        : Depth::Deeper;
   placement_ = PlacementInBody(WorldRigidPose(bodyTransform));
   BuildFixtures(placement_);
+  // On its body's object, the body hears of every move itself.
+  WatchPlacement(ownsBody_ || depth_ != Depth::OnBodyObject);
+  BodyMoved();
+}
+
+void Collider2D::BodyMoved() {
+  if (ownsBody_) Physics().BodyMoved(bodyIndex_);
+  else if (Rigidbody2D* rigidbody = rigidbody_.Get()) rigidbody->BodyMoved();
 }
 
 void Collider2D::Detach() {
   if (!InWorld()) return;
+  WatchPlacement(false);
   DestroyFixtures();
   if (ownsBody_) {
     Physics().RemoveBody(*body_);
@@ -163,7 +172,7 @@ void Collider2D::Detach() {
 
 Affine2D Collider2D::PlacementInBody(const RigidPose2D& bodyPose) const {
   const Transform& bodyTransform = BodyTransform();
-  const Affine2D bodyLinear{bodyPose.InverseRotation() * WorldAffine(bodyTransform).linear, glm::vec2(0.0f)};
+  const Affine2D bodyLinear{bodyPose.InverseRotation() * bodyTransform.WorldPlacement().linear, glm::vec2(0.0f)};
   return bodyLinear * AffineBelow(GetTransform(), bodyTransform);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/fields_fwd.h"
 #include "platform/object.h"
-#include "platform/physics/affine_2d.h"
+#include "platform/physics/rigid_pose_2d.h"
 #include "platform/physics/collider_shape.h"
 
 class b2Body;
@@ -51,6 +51,9 @@ class Collider2D : public Behaviour {
   friend class Rigidbody2D;
 
   bool InWorld() const { return body_ != nullptr; }
+  // Its object moved or changed layer: its body is synced before the next step.
+  void PlacementChanged() override { BodyMoved(); }
+  void BodyMoved();
   // Joins the world on the nearest body, or on a static body of its own.
   void Attach();
   // Leaves the world; touching pairs queue their exits.
@@ -84,6 +87,7 @@ class Collider2D : public Behaviour {
   glm::vec2 offset_{0.0f};
   b2Body* body_ = nullptr;  // the body the fixtures are on
   bool ownsBody_ = false;
+  std::size_t bodyIndex_ = 0;  // where the physics world filed an own body
   Ref<Rigidbody2D> rigidbody_;
   std::vector<b2Fixture*> fixtures_;
   Affine2D placement_;  // what the fixtures were built for

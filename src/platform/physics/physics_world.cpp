@@ -109,26 +109,39 @@ void PhysicsWorld::Step(float seconds) {
   events_.Deliver();
 }
 
-void PhysicsWorld::AddBody(b2Body& body, Rigidbody2D& owner) { bodies_.push_back({&body, &owner, nullptr}); }
+void PhysicsWorld::AddBody(b2Body& body, Rigidbody2D& owner) {
+  bodies_.push_back({&body, &owner, nullptr});
+  Filed(bodies_.back(), bodies_.size() - 1);
+}
 
-void PhysicsWorld::AddBody(b2Body& body, Collider2D& owner) { bodies_.push_back({&body, nullptr, &owner}); }
+void PhysicsWorld::AddBody(b2Body& body, Collider2D& owner) {
+  bodies_.push_back({&body, nullptr, &owner});
+  Filed(bodies_.back(), bodies_.size() - 1);
+}
+
+void PhysicsWorld::Filed(OwnedBody& owned, std::size_t index) {
+  if (owned.rigidbody) owned.rigidbody->bodyIndex_ = index;
+  else owned.staticCollider->bodyIndex_ = index;
+}
 
 void PhysicsWorld::RemoveBody(const b2Body& body) {
-  // Erased in place, to keep Box2D's order.
+  // Erased in place, to keep Box2D's order; those behind it move up one.
   const auto it = std::find_if(bodies_.rbegin(), bodies_.rend(), [&](const OwnedBody& owned) { return owned.body == &body; });
-  if (it != bodies_.rend()) bodies_.erase(std::next(it).base());
+  if (it == bodies_.rend()) return;
+  const auto erased = bodies_.erase(std::next(it).base());
+  for (auto i = static_cast<std::size_t>(erased - bodies_.begin()); i < bodies_.size(); ++i) Filed(bodies_[i], i);
 }
 
 void PhysicsWorld::SyncBodiesFromTransforms() {
   awakeBeforeStep_.clear();
   // Syncing never creates or destroys bodies, so the list stays valid.
   for (auto it = bodies_.rbegin(); it != bodies_.rend(); ++it) {
-    if (!it->rigidbody) {
-      it->staticCollider->SyncOwnBody();
-      continue;
+    if (it->moved) {
+      it->moved = false;
+      if (it->rigidbody) it->rigidbody->SyncFromTransform(scratch_);
+      else it->staticCollider->SyncOwnBody();
     }
-    it->rigidbody->SyncFromTransform(scratch_);
-    if (it->body->IsAwake()) awakeBeforeStep_.push_back(it->rigidbody);
+    if (it->rigidbody && it->body->IsAwake()) awakeBeforeStep_.push_back(it->rigidbody);
   }
 }
 

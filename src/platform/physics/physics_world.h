@@ -63,13 +63,20 @@ class PhysicsWorld {
   void AddBody(b2Body& body, Rigidbody2D& owner);
   void AddBody(b2Body& body, Collider2D& owner);
   void RemoveBody(const b2Body& body);
+  // What a body stands on moved or changed layer since the last step (its
+  // transform, a parent, a shape's object): only such bodies are synced
+  // before the next step. `index` is where AddBody filed it.
+  void BodyMoved(std::size_t index) { bodies_[index].moved = true; }
 
  private:
   struct OwnedBody {
     b2Body* body;
     Rigidbody2D* rigidbody;  // null for a static collider's own body
     Collider2D* staticCollider;
+    bool moved = true;  // a new body is synced once in any case
   };
+
+  void Filed(OwnedBody& owned, std::size_t index);
 
   void SyncBodiesFromTransforms();
   void WriteBodiesToTransforms();
@@ -79,7 +86,8 @@ class PhysicsWorld {
   std::unique_ptr<LayerFilter> filter_;
   std::unique_ptr<b2World> world_;
   // Oldest first; walked from the back, so in the order of Box2D's own body
-  // list (newest first), without looking a handle up for each body.
+  // list (newest first), without looking a handle up for each body. The
+  // walk reads only this list for a body that did not move.
   std::vector<OwnedBody> bodies_;
   std::vector<Collider2D*> scratch_;  // the colliders of one body while syncing it
   std::vector<ColliderShape> shapeScratch_;

@@ -114,6 +114,7 @@ b2Body* Rigidbody2D::EnsureBody() {
   body_ = physics.Box2D().CreateBody(&def);
   physics.AddBody(*body_, *this);
   writtenAngle_ = def.angle;
+  WatchPlacement(true);
   return body_;
 }
 
@@ -126,6 +127,7 @@ void Rigidbody2D::DestroyBody() {
   std::vector<Collider2D*> leaving = std::exchange(colliders_, {});
   for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) (*it)->Detach();
   PhysicsWorld& physics = Runtime::Current().GetPhysics();
+  WatchPlacement(false);
   physics.RemoveBody(*body_);
   physics.Box2D().DestroyBody(body_);
   body_ = nullptr;
@@ -179,11 +181,22 @@ void Rigidbody2D::SyncFromTransform(std::vector<Collider2D*>& colliders) {
     if (!pose) pose = WorldRigidPose(transform);
     collider->SyncFromTransform(*pose);
   }
+  ListenForMoves();
+}
+
+void Rigidbody2D::BodyMoved() { Runtime::Current().GetPhysics().BodyMoved(bodyIndex_); }
+
+void Rigidbody2D::ListenForMoves() const {
+  (void)GetTransform().WorldPlacement();
+  for (const Collider2D* collider : colliders_) (void)collider->GetTransform().WorldPlacement();
 }
 
 void Rigidbody2D::WriteToTransform() {
   const GameObject& object = GetGameObject();
   Transform& transform = object.GetTransform();
+  // Its own pose written back is no move to hear of. Shapes on objects below
+  // hear of it, and have the body synced once more.
+  WatchPlacement(false);
   const b2Vec2& p = body_->GetPosition();
   if (object.Parent()) transform.SetPosition({p.x, p.y, transform.Position().z});
   // A body at rest leaves its object untouched, so that nothing below it (a
@@ -195,7 +208,9 @@ void Rigidbody2D::WriteToTransform() {
     writtenAngle_ = angle;
     transform.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
   }
+  WatchPlacement(true);
   syncedChange_ = transform.ChangeCount();
+  (void)transform.WorldPlacement();  // so that the next move by code is heard
 }
 
 void Rigidbody2D::ShapesBuilt(Collider2D& collider) {

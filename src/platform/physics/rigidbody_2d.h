@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/fields_fwd.h"
-#include "platform/physics/affine_2d.h"
+#include "platform/physics/rigid_pose_2d.h"
 
 class b2Body;
 
@@ -59,6 +59,15 @@ class Rigidbody2D final : public Component {
   friend class Collider2D;
   friend class PhysicsWorld;
 
+  // The transform, a parent, or a shape's object moved: the body is synced
+  // before the next step.
+  void PlacementChanged() override { BodyMoved(); }
+  void BodyMoved();
+  // Reads the placements the body depends on, so that the next change of any
+  // of them is heard (a placement changed again before it is read again tells
+  // no one).
+  void ListenForMoves() const;
+
   // The body, made on first need: a collider enabled before this component may ask.
   b2Body* EnsureBody();
   void DestroyBody();
@@ -81,6 +90,7 @@ class Rigidbody2D final : public Component {
   bool slidesDownWalls_ = false;
   glm::vec2 velocity_{0.0f};  // kept while there is no body
   b2Body* body_ = nullptr;
+  std::size_t bodyIndex_ = 0;  // where the physics world filed the body
   float writtenAngle_ = 0.0f;
   // The transform's change count when the body and the transform last agreed; a
   // root transform that still has it was not moved by code.

@@ -184,6 +184,41 @@ TEST_F(PhysicsBodiesTest, AStaticColliderFollowsEveryMoveOfItsParentsAlone) {
   EXPECT_FALSE(wallAt(7.0f));
 }
 
+TEST_F(PhysicsBodiesTest, WhatCodeChangesBetweenTheStepsOfAFallingBodyReachesIt) {
+  // The body writes its pose back after every step; a change made by code in
+  // between, on the body's object or on a shape's object below it, still counts.
+  // (Two frames hold at least one step.)
+  engine::GameObject& hero = Object("Hero", {0, 0}, kPlayer);
+  engine::GameObject& hand = Object("Hand", {1, 0}, kPlayer, &hero.GetTransform());
+  Body(hero);
+  Box(hero, {0.2f, 0.2f});
+  Box(hand, {0.2f, 0.2f});
+  std::vector<engine::Collider2D*> found;
+  auto handAt = [&](glm::vec2 offset, int layer) {
+    const glm::vec2 at = glm::vec2(hero.GetTransform().Position()) + offset;
+    Runtime().GetPhysics().OverlapCircle(at, 0.05f, {1u << layer}, found);
+    return found.size() == 1 && &found[0]->GetGameObject() == &hand;
+  };
+  Step(5);
+  ASSERT_TRUE(handAt({1.0f, 0.0f}, kPlayer));
+
+  hand.GetTransform().SetLocalPosition({-1, 0, 0});
+  Step(2);
+  EXPECT_TRUE(handAt({-1.0f, 0.0f}, kPlayer));
+  EXPECT_FALSE(handAt({1.0f, 0.0f}, kPlayer));
+
+  hero.GetTransform().SetPosition({10, 5, 0});
+  Step(2);
+  EXPECT_NEAR(hero.GetTransform().Position().x, 10.0f, 1e-4f);
+  EXPECT_GT(hero.GetTransform().Position().y, 4.9f);
+  EXPECT_TRUE(handAt({-1.0f, 0.0f}, kPlayer));
+
+  hand.SetLayer(kGround);
+  Step(2);
+  EXPECT_TRUE(handAt({-1.0f, 0.0f}, kGround));
+  EXPECT_FALSE(handAt({-1.0f, 0.0f}, kPlayer));
+}
+
 TEST_F(PhysicsBodiesTest, AColliderTooSmallToSimulateLeavesItsBodyWhenTheBodyGoes) {
   engine::LogCapture log;
   engine::GameObject& crate = Object("Crate", {0, 0}, kGround);

@@ -1,27 +1,13 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+
+#include "platform/affine_2d.h"
 
 namespace engine {
 
 class Transform;
 
-// A 2D placement with a general linear part, so that mirroring and non-uniform
-// scale survive the composition that collider shapes go through.
-struct Affine2D {
-  glm::mat2 linear{1.0f};
-  glm::vec2 translation{0.0f};
-
-  glm::vec2 Apply(const glm::vec2& point) const { return linear * point + translation; }
-  Affine2D operator*(const Affine2D& inner) const { return {linear * inner.linear, linear * inner.translation + translation}; }
-  bool NearlyEquals(const Affine2D& other) const;
-};
-
-// The xy part of a transform's local position, rotation and scale.
-Affine2D LocalAffine(const Transform& transform);
-// The xy part of LocalToWorldMatrix(), without building 4x4 matrices.
-Affine2D WorldAffine(const Transform& transform);
 // The local placements from `transform` up to `ancestor` (exclusive) composed:
 // where `transform` sits in the unrotated, unmoved frame of `ancestor`.
 Affine2D AffineBelow(const Transform& transform, const Transform& ancestor);
