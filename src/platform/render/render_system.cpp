@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
@@ -13,25 +14,52 @@ namespace engine {
 void RenderSystem::Add(Renderer& renderer) {
   if (renderer.registered_) return;
   renderer.registered_ = true;
-  if (renderer.BoundsFollowPlacement()) BoundsChanged(renderer);
-  else unfiled_.push_back(&renderer);
+  renderer.cullIndex_ = grid_.Add(renderer);
+  CullRecord& record = grid_[renderer.cullIndex_];
+  TakeOrderOf(record);
+  record.followsPlacement = renderer.BoundsFollowPlacement();
+  if (record.followsPlacement) BoundsChanged(renderer);
+  else unfiled_.push_back(renderer.cullIndex_);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
   if (!renderer.registered_) return;
   renderer.registered_ = false;
-  grid_.Remove(renderer);
-  if (renderer.cull_.changed) std::erase(changed_, &renderer);
-  renderer.cull_.changed = false;
-  std::erase(unfiled_, &renderer);
+  const CullGrid::Index index = renderer.cullIndex_;
+  const CullRecord& record = grid_[index];
+  if (record.changed) std::erase(changed_, index);
+  if (!record.followsPlacement) std::erase(unfiled_, index);
+  // Visible in the last Cull(): it has an entry, under this listing or an older one.
+  if (renderer.visible_) std::erase_if(drawOrder_, [index](const DrawOrder& entry) { return entry.record == index; });
+  grid_.Remove(index);
   // A renderer disabled after Cull() must not be drawn from a stale list.
   std::erase(visible_, &renderer);
 }
 
 void RenderSystem::BoundsChanged(Renderer& renderer) {
-  if (!renderer.registered_ || renderer.cull_.changed || !renderer.BoundsFollowPlacement()) return;
-  renderer.cull_.changed = true;
-  changed_.push_back(&renderer);
+  if (!renderer.registered_) return;
+  CullRecord& record = grid_[renderer.cullIndex_];
+  if (record.changed || !record.followsPlacement) return;
+  record.changed = true;
+  changed_.push_back(renderer.cullIndex_);
+}
+
+void RenderSystem::OrderChanged(Renderer& renderer) {
+  if (!renderer.registered_) return;
+  CullRecord& record = grid_[renderer.cullIndex_];
+  TakeOrderOf(record);
+  // Its entry is stale now; the next Cull() lists it again where it belongs.
+  ++record.listing;
+  record.listed = false;
+}
+
+void RenderSystem::TakeOrderOf(CullRecord& record) {
+  const Renderer& renderer = *record.renderer;
+  // The layer in the high half, the signed order shifted to unsigned in the low.
+  const auto layer = static_cast<std::uint64_t>(static_cast<std::uint32_t>(renderer.SortingLayerIndex()));
+  const auto order = static_cast<std::uint32_t>(renderer.SortingOrder()) ^ 0x80000000u;
+  record.layerAndOrder = (layer << 32) | order;
+  record.id = renderer.Id();
 }
 
 void RenderSystem::Add(Camera& camera) { cameras_.push_back(&camera); }
@@ -61,39 +89,62 @@ void RenderSystem::Cull() {
   for (Camera* camera : cameras_)
     if (!main_ || camera->depth < main_->depth) main_ = camera;
 
-  for (Renderer* renderer : visible_) renderer->visible_ = false;
-  visible_.clear();
   RefreshChangedBounds();
-  if (!main_) return;
-  const Bounds2D view = main_->ViewBounds();
-  grid_.Visit(view, [&](Renderer& renderer) { TestVisibility(renderer, renderer.cull_.bounds, view); });
-  for (Renderer* renderer : unfiled_) TestVisibility(*renderer, renderer->WorldBounds(), view);
-  // Sorted by keys copied side by side: thousands of visible parts sort
-  // without reaching into each renderer at every comparison.
-  std::sort(found_.begin(), found_.end());
-  for (const DrawOrder& entry : found_) visible_.push_back(entry.renderer);
-  found_.clear();
-}
-
-RenderSystem::DrawOrder RenderSystem::DrawOrder::Of(Renderer& renderer) {
-  // The layer in the high half, the signed order shifted to unsigned in the low.
-  const auto layer = static_cast<std::uint64_t>(static_cast<std::uint32_t>(renderer.SortingLayerIndex()));
-  const auto order = static_cast<std::uint32_t>(renderer.SortingOrder()) ^ 0x80000000u;
-  return {(layer << 32) | order, renderer.Id(), &renderer};
+  ++cullCount_;
+  if (main_) {
+    const Bounds2D view = main_->ViewBounds();
+    grid_.Visit(view, [&](CullGrid::Index index, CullRecord& record) { TestVisibility(index, record, view); });
+    for (const CullGrid::Index index : unfiled_) {
+      CullRecord& record = grid_[index];
+      record.bounds = record.renderer->WorldBounds();
+      TestVisibility(index, record, view);
+    }
+  }
+  UpdateDrawingOrder();
 }
 
 void RenderSystem::RefreshChangedBounds() {
-  for (Renderer* renderer : changed_) {
-    renderer->cull_.changed = false;
-    grid_.Place(*renderer, renderer->WorldBounds());
+  for (const CullGrid::Index index : changed_) {
+    CullRecord& record = grid_[index];
+    record.changed = false;
+    grid_.Place(index, record.renderer->WorldBounds());
   }
   changed_.clear();
 }
 
-void RenderSystem::TestVisibility(Renderer& renderer, const Bounds2D& bounds, const Bounds2D& view) {
-  if (!bounds.Overlaps(view)) return;
-  renderer.visible_ = true;
-  found_.push_back(DrawOrder::Of(renderer));
+void RenderSystem::TestVisibility(CullGrid::Index index, CullRecord& record, const Bounds2D& view) {
+  if (!record.bounds.Overlaps(view)) return;
+  record.seenInCull = cullCount_;
+  if (record.listed) return;
+  record.listed = true;
+  record.renderer->visible_ = true;
+  entering_.push_back({record.layerAndOrder, record.id, record.renderer, index, record.listing});
+}
+
+void RenderSystem::UpdateDrawingOrder() {
+  bool changed = !entering_.empty();
+  std::erase_if(drawOrder_, [&](const DrawOrder& entry) {
+    CullRecord& record = grid_[entry.record];
+    const bool seen = record.seenInCull == cullCount_;
+    if (seen && entry.listing == record.listing) return false;
+    // Out of view, or listed again under a new order.
+    if (!seen) {
+      record.listed = false;
+      record.renderer->visible_ = false;
+    }
+    changed = true;
+    return true;
+  });
+  if (!changed) return;
+  if (!entering_.empty()) {
+    std::sort(entering_.begin(), entering_.end());
+    merged_.clear();
+    std::merge(drawOrder_.begin(), drawOrder_.end(), entering_.begin(), entering_.end(), std::back_inserter(merged_));
+    std::swap(drawOrder_, merged_);
+    entering_.clear();
+  }
+  visible_.clear();
+  for (const DrawOrder& entry : drawOrder_) visible_.push_back(entry.renderer);
 }
 
 void RenderSystem::Draw(DrawContext& context) {
@@ -108,4 +159,3 @@ void RenderSystem::Draw(DrawContext& context) {
 }
 
 }  // namespace engine
-

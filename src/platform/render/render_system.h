@@ -19,14 +19,19 @@ class Renderer;
 // runs whether or not anything is drawn, so game code sees the same visibility
 // headless and in a window. It refreshes the filed bounds of the renderers
 // that reported a change, then tests those filed under the view and those
-// whose bounds move by themselves; everything else keeps its last answer,
-// "not visible". The lists keep their capacity between frames.
+// whose bounds move by themselves; everything else is not visible. The
+// drawing order is kept from frame to frame: renderers that came into view
+// are sorted among themselves and merged in, those that left drop out, so a
+// frame costs what changed rather than a sort of everything in view. The
+// lists keep their capacity between frames.
 class RenderSystem {
  public:
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
   // The renderer's bounds are to be refreshed at the next Cull().
   void BoundsChanged(Renderer& renderer);
+  // Its sorting layer or order changed.
+  void OrderChanged(Renderer& renderer);
   void Add(Camera& camera);
   void Remove(Camera& camera);
   void Add(Canvas& canvas);
@@ -44,27 +49,35 @@ class RenderSystem {
   void CollectCanvases(std::vector<Canvas*>& out) const;
 
  private:
-  void RefreshChangedBounds();
-  void TestVisibility(Renderer& renderer, const Bounds2D& bounds, const Bounds2D& view);
-
   // A visible renderer's place in the drawing order: sorting layer, order in
-  // layer, then creation.
+  // layer, then creation; `listing` tells a stale entry from a current one.
   struct DrawOrder {
     std::uint64_t layerAndOrder = 0;
     std::uint64_t id = 0;
     Renderer* renderer = nullptr;
-    static DrawOrder Of(Renderer& renderer);
+    CullGrid::Index record = 0;
+    std::uint32_t listing = 0;
     bool operator<(const DrawOrder& other) const {
       return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder : id < other.id;
     }
   };
 
+  static void TakeOrderOf(CullRecord& record);
+  void RefreshChangedBounds();
+  void TestVisibility(CullGrid::Index index, CullRecord& record, const Bounds2D& view);
+  // Drops from the drawing order what was not found visible in this Cull(),
+  // merges in what came into view and lists the renderers in that order.
+  void UpdateDrawingOrder();
+
   CullGrid grid_;
-  std::vector<Renderer*> changed_;   // filed renderers whose bounds are stale
-  std::vector<Renderer*> unfiled_;   // renderers whose bounds move by themselves
+  std::vector<CullGrid::Index> changed_;  // filed records whose bounds are stale
+  std::vector<CullGrid::Index> unfiled_;  // records whose bounds move by themselves
+  std::uint32_t cullCount_ = 0;
+  std::vector<DrawOrder> drawOrder_;  // the visible, in drawing order
+  std::vector<DrawOrder> entering_;   // came into view in this Cull()
+  std::vector<DrawOrder> merged_;     // room for the merge of the two
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;
-  std::vector<DrawOrder> found_;  // visible this frame, before sorting
   std::vector<Renderer*> visible_;
   Camera* main_ = nullptr;
   UiRenderer ui_;
