@@ -41,7 +41,7 @@ CullGrid::Span CullGrid::FiledColumnsUnder(const Bounds2D& view) const {
           std::min(static_cast<int>(ColumnOf(view.max.x)), filedLast)};
 }
 
-CullGrid::Index CullGrid::Add(Renderer& renderer) {
+CullGrid::Index CullGrid::Add() {
   Index index;
   if (!freeRecords_.empty()) {
     index = freeRecords_.back();
@@ -56,17 +56,21 @@ CullGrid::Index CullGrid::Add(Renderer& renderer) {
   // record's last renderer can pass for this one.
   const std::uint32_t listing = records_[index].listing + 1;
   records_[index] = CullRecord{};
-  records_[index].renderer = &renderer;
   records_[index].listing = listing;
   return index;
 }
 
 void CullGrid::Remove(Index index) {
+  Withdraw(index);
+  records_[index].renderer = nullptr;
+  records_[index].volume = nullptr;
+  freeRecords_.push_back(index);
+}
+
+void CullGrid::Withdraw(Index index) {
   CullRecord& record = records_[index];
   if (record.filed) Unfile(index, {record.firstColumn, record.lastColumn});
   record.filed = false;
-  record.renderer = nullptr;
-  freeRecords_.push_back(index);
 }
 
 std::vector<CullGrid::Index>& CullGrid::Column(int column) {

@@ -7,14 +7,19 @@
 
 namespace engine {
 
+class CullVolume;
 class Renderer;
 
-// What culling knows of one signed-in renderer, kept side by side with the
-// others so that a frame's walk over what lies under the camera reads one
-// array instead of reaching into every renderer.
+// What culling knows of one signed-in renderer or cull volume, kept side by
+// side with the others so that a frame's walk over what lies under the camera
+// reads one array instead of reaching into every renderer.
 struct CullRecord {
+  static constexpr std::uint32_t kNoVolume = UINT32_MAX;
+
   Bounds2D bounds;
+  // One of the two.
   Renderer* renderer = nullptr;
+  CullVolume* volume = nullptr;
   // Drawing order: sorting layer in the high half, order in layer in the low,
   // then creation.
   std::uint64_t layerAndOrder = 0;
@@ -25,6 +30,9 @@ struct CullRecord {
   std::uint32_t seenInCull = 0;
   // Goes up each time its place in the drawing order is to be found again.
   std::uint32_t listing = 0;
+  // A renderer decided by a cull volume (the volume's record) is filed only
+  // through the volume.
+  std::uint32_t decidedBy = kNoVolume;
   bool followsPlacement = false;  // filed by its bounds, else tested every frame
   bool filed = false;    // placed in columns (or the wide list) by its bounds
   bool changed = false;  // its bounds wait to be refreshed
@@ -42,10 +50,12 @@ class CullGrid {
   static constexpr float kColumnWidth = 4.0f;
   using Index = std::uint32_t;
 
-  // A record for a renderer that signs in, not yet filed anywhere.
-  Index Add(Renderer& renderer);
-  // Unfiles the record and frees it for the next renderer.
+  // A fresh record, filed nowhere yet.
+  Index Add();
+  // Unfiles the record and frees it for the next one.
   void Remove(Index index);
+  // Takes the record out of the columns; Place() files it again.
+  void Withdraw(Index index);
   CullRecord& operator[](Index index) { return records_[index]; }
 
   // Files the record by `bounds`, moving it when its columns changed.

@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/cull_volume.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
@@ -14,12 +16,14 @@ namespace engine {
 void RenderSystem::Add(Renderer& renderer) {
   if (renderer.registered_) return;
   renderer.registered_ = true;
-  renderer.cullIndex_ = grid_.Add(renderer);
-  CullRecord& record = grid_[renderer.cullIndex_];
+  const CullGrid::Index index = grid_.Add();
+  renderer.cullIndex_ = index;
+  CullRecord& record = grid_[index];
+  record.renderer = &renderer;
   TakeOrderOf(record);
   record.followsPlacement = renderer.BoundsFollowPlacement();
-  if (record.followsPlacement) BoundsChanged(renderer);
-  else unfiled_.push_back(renderer.cullIndex_);
+  if (record.followsPlacement) Regroup(index);
+  else unfiled_.push_back(index);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
@@ -29,6 +33,7 @@ void RenderSystem::Remove(Renderer& renderer) {
   const CullRecord& record = grid_[index];
   if (record.changed) std::erase(changed_, index);
   if (!record.followsPlacement) std::erase(unfiled_, index);
+  Leave(index);
   // Visible in the last Cull(): it has an entry, under this listing or an older one.
   if (renderer.visible_) std::erase_if(drawOrder_, [index](const DrawOrder& entry) { return entry.record == index; });
   grid_.Remove(index);
@@ -38,10 +43,90 @@ void RenderSystem::Remove(Renderer& renderer) {
 
 void RenderSystem::BoundsChanged(Renderer& renderer) {
   if (!renderer.registered_) return;
-  CullRecord& record = grid_[renderer.cullIndex_];
-  if (record.changed || !record.followsPlacement) return;
+  const CullRecord& record = grid_[renderer.cullIndex_];
+  // Under a volume it is worked out only when the volume crosses the view's edge.
+  if (record.followsPlacement && record.decidedBy == CullRecord::kNoVolume) MarkChanged(renderer.cullIndex_);
+}
+
+void RenderSystem::MarkChanged(CullGrid::Index index) {
+  CullRecord& record = grid_[index];
+  if (record.changed) return;
   record.changed = true;
-  changed_.push_back(renderer.cullIndex_);
+  changed_.push_back(index);
+}
+
+void RenderSystem::Add(CullVolume& volume) {
+  if (volume.registered_) return;
+  volume.registered_ = true;
+  const CullGrid::Index index = grid_.Add();
+  volume.cullIndex_ = index;
+  grid_[index].volume = &volume;
+  MarkChanged(index);
+  // Renderers below it that signed in first come under it now.
+  volume.GetGameObject().VisitTree([this](GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+      if (auto* renderer = dynamic_cast<Renderer*>(&object.ComponentAt(i)); renderer && renderer->registered_)
+        Regroup(renderer->cullIndex_);
+  });
+}
+
+void RenderSystem::Remove(CullVolume& volume) {
+  if (!volume.registered_) return;
+  volume.registered_ = false;
+  Release(volume);
+  if (grid_[volume.cullIndex_].changed) std::erase(changed_, volume.cullIndex_);
+  grid_.Remove(volume.cullIndex_);
+}
+
+void RenderSystem::BoundsChanged(CullVolume& volume) {
+  if (volume.registered_) MarkChanged(volume.cullIndex_);
+}
+
+void RenderSystem::ParentChanged(GameObject& root) {
+  root.VisitTree([this](GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+      if (auto* renderer = dynamic_cast<Renderer*>(&object.ComponentAt(i)); renderer && renderer->registered_)
+        Regroup(renderer->cullIndex_);
+  });
+}
+
+CullVolume* RenderSystem::VolumeOver(const Renderer& renderer) {
+  for (const GameObject* object = &renderer.GetGameObject(); object; object = object->Parent())
+    if (CullVolume* volume = object->GetComponent<CullVolume>(); volume && volume->registered_ && !volume->overflowed_)
+      return volume;
+  return nullptr;
+}
+
+void RenderSystem::Regroup(CullGrid::Index index) {
+  CullRecord& record = grid_[index];
+  if (!record.followsPlacement) return;
+  CullVolume* volume = VolumeOver(*record.renderer);
+  const std::uint32_t decider = volume ? volume->cullIndex_ : CullRecord::kNoVolume;
+  // Already where it belongs: under that volume, or filed (or about to be) on its own.
+  if (decider == record.decidedBy && (volume || record.filed || record.changed)) return;
+  Leave(index);
+  if (!volume) {
+    MarkChanged(index);
+    return;
+  }
+  grid_.Withdraw(index);
+  record.decidedBy = decider;
+  volume->members_.push_back(index);
+}
+
+void RenderSystem::Leave(CullGrid::Index index) {
+  CullRecord& record = grid_[index];
+  if (record.decidedBy == CullRecord::kNoVolume) return;
+  std::erase(grid_[record.decidedBy].volume->members_, index);
+  record.decidedBy = CullRecord::kNoVolume;
+}
+
+void RenderSystem::Release(CullVolume& volume) {
+  for (const CullGrid::Index index : volume.members_) {
+    grid_[index].decidedBy = CullRecord::kNoVolume;
+    MarkChanged(index);
+  }
+  volume.members_.clear();
 }
 
 void RenderSystem::OrderChanged(Renderer& renderer) {
@@ -93,7 +178,10 @@ void RenderSystem::Cull() {
   ++cullCount_;
   if (main_) {
     const Bounds2D view = main_->ViewBounds();
-    grid_.Visit(view, [&](CullGrid::Index index, CullRecord& record) { TestVisibility(index, record, view); });
+    grid_.Visit(view, [&](CullGrid::Index index, CullRecord& record) {
+      if (record.volume) TestVolume(record, view);
+      else TestVisibility(index, record, view);
+    });
     for (const CullGrid::Index index : unfiled_) {
       CullRecord& record = grid_[index];
       record.bounds = record.renderer->WorldBounds();
@@ -101,19 +189,45 @@ void RenderSystem::Cull() {
     }
   }
   UpdateDrawingOrder();
+  for (CullVolume* volume : overflowed_) Release(*volume);
+  overflowed_.clear();
 }
 
 void RenderSystem::RefreshChangedBounds() {
   for (const CullGrid::Index index : changed_) {
     CullRecord& record = grid_[index];
     record.changed = false;
-    grid_.Place(index, record.renderer->WorldBounds());
+    if (record.volume) grid_.Place(index, record.volume->WorldBounds());
+    else if (record.decidedBy == CullRecord::kNoVolume) grid_.Place(index, record.renderer->WorldBounds());
   }
   changed_.clear();
 }
 
 void RenderSystem::TestVisibility(CullGrid::Index index, CullRecord& record, const Bounds2D& view) {
+  if (record.bounds.Overlaps(view)) Seen(index, record);
+}
+
+void RenderSystem::TestVolume(CullRecord& record, const Bounds2D& view) {
   if (!record.bounds.Overlaps(view)) return;
+  CullVolume& volume = *record.volume;
+  if (view.Contains(record.bounds)) {
+    for (const CullGrid::Index index : volume.members_) Seen(index, grid_[index]);
+    return;
+  }
+  for (const CullGrid::Index index : volume.members_) {
+    CullRecord& member = grid_[index];
+    member.bounds = member.renderer->WorldBounds();
+    if (!volume.overflowed_ && !record.bounds.Contains(member.bounds)) {
+      Log::Error("A renderer reaches outside the cull volume above it; the renderers below that volume are culled one by one from now on",
+                 &member.renderer->GetGameObject());
+      volume.overflowed_ = true;
+      overflowed_.push_back(&volume);
+    }
+    TestVisibility(index, member, view);
+  }
+}
+
+void RenderSystem::Seen(CullGrid::Index index, CullRecord& record) {
   record.seenInCull = cullCount_;
   if (record.listed) return;
   record.listed = true;

@@ -10,6 +10,8 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CullVolume;
+class GameObject;
 class DrawContext;
 class Renderer;
 
@@ -32,6 +34,13 @@ class RenderSystem {
   void BoundsChanged(Renderer& renderer);
   // Its sorting layer or order changed.
   void OrderChanged(Renderer& renderer);
+  // A cull volume decides the renderers below it that follow their placement.
+  void Add(CullVolume& volume);
+  void Remove(CullVolume& volume);
+  void BoundsChanged(CullVolume& volume);
+  // `root` moved to another parent and stayed active: the renderers below it
+  // may be under another cull volume now.
+  void ParentChanged(GameObject& root);
   void Add(Camera& camera);
   void Remove(Camera& camera);
   void Add(Canvas& canvas);
@@ -63,8 +72,19 @@ class RenderSystem {
   };
 
   static void TakeOrderOf(CullRecord& record);
+  void MarkChanged(CullGrid::Index index);
+  // The nearest signed-in cull volume at or above the renderer that can decide it.
+  static CullVolume* VolumeOver(const Renderer& renderer);
+  // Puts a renderer's record under the volume that now decides it, or files it
+  // on its own.
+  void Regroup(CullGrid::Index index);
+  void Leave(CullGrid::Index index);
+  // Every renderer the volume decided goes to the next volume up or its own filing.
+  void Release(CullVolume& volume);
   void RefreshChangedBounds();
   void TestVisibility(CullGrid::Index index, CullRecord& record, const Bounds2D& view);
+  void TestVolume(CullRecord& record, const Bounds2D& view);
+  void Seen(CullGrid::Index index, CullRecord& record);
   // Drops from the drawing order what was not found visible in this Cull(),
   // merges in what came into view and lists the renderers in that order.
   void UpdateDrawingOrder();
@@ -76,6 +96,7 @@ class RenderSystem {
   std::vector<DrawOrder> drawOrder_;  // the visible, in drawing order
   std::vector<DrawOrder> entering_;   // came into view in this Cull()
   std::vector<DrawOrder> merged_;     // room for the merge of the two
+  std::vector<CullVolume*> overflowed_;  // found in this Cull() with a part outside
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;
   std::vector<Renderer*> visible_;
