@@ -1,7 +1,6 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -35,10 +34,8 @@ void RenderSystem::Remove(Renderer& renderer) {
   if (!record.followsPlacement) std::erase(unfiled_, index);
   Leave(index);
   // Visible in the last Cull(): it has an entry, under this listing or an older one.
-  if (renderer.visible_) std::erase_if(drawOrder_, [index](const DrawOrder& entry) { return entry.record == index; });
+  if (renderer.visible_) drawingOrder_.Remove(index, renderer);
   grid_.Remove(index);
-  // A renderer disabled after Cull() must not be drawn from a stale list.
-  std::erase(visible_, &renderer);
 }
 
 void RenderSystem::BoundsChanged(Renderer& renderer) {
@@ -122,10 +119,9 @@ void RenderSystem::Leave(CullGrid::Index index) {
 }
 
 void RenderSystem::Release(CullVolume& volume) {
-  for (const CullGrid::Index index : volume.members_) {
-    grid_[index].decidedBy = CullRecord::kNoVolume;
-    MarkChanged(index);
-  }
+  // Let go of all first: regrouping a member must not change the list walked.
+  for (const CullGrid::Index index : volume.members_) grid_[index].decidedBy = CullRecord::kNoVolume;
+  for (const CullGrid::Index index : volume.members_) Regroup(index);
   volume.members_.clear();
 }
 
@@ -188,7 +184,7 @@ void RenderSystem::Cull() {
       TestVisibility(index, record, view);
     }
   }
-  UpdateDrawingOrder();
+  drawingOrder_.Update(grid_, cullCount_, [](Renderer& renderer) { renderer.visible_ = false; });
   for (CullVolume* volume : overflowed_) Release(*volume);
   overflowed_.clear();
 }
@@ -232,39 +228,13 @@ void RenderSystem::Seen(CullGrid::Index index, CullRecord& record) {
   if (record.listed) return;
   record.listed = true;
   record.renderer->visible_ = true;
-  entering_.push_back({record.layerAndOrder, record.id, record.renderer, index, record.listing});
-}
-
-void RenderSystem::UpdateDrawingOrder() {
-  bool changed = !entering_.empty();
-  std::erase_if(drawOrder_, [&](const DrawOrder& entry) {
-    CullRecord& record = grid_[entry.record];
-    const bool seen = record.seenInCull == cullCount_;
-    if (seen && entry.listing == record.listing) return false;
-    // Out of view, or listed again under a new order.
-    if (!seen) {
-      record.listed = false;
-      record.renderer->visible_ = false;
-    }
-    changed = true;
-    return true;
-  });
-  if (!changed) return;
-  if (!entering_.empty()) {
-    std::sort(entering_.begin(), entering_.end());
-    merged_.clear();
-    std::merge(drawOrder_.begin(), drawOrder_.end(), entering_.begin(), entering_.end(), std::back_inserter(merged_));
-    std::swap(drawOrder_, merged_);
-    entering_.clear();
-  }
-  visible_.clear();
-  for (const DrawOrder& entry : drawOrder_) visible_.push_back(entry.renderer);
+  drawingOrder_.Enter(index, record);
 }
 
 void RenderSystem::Draw(DrawContext& context) {
   if (main_) {
     context.BeginCamera(*main_);
-    for (const Renderer* renderer : visible_) renderer->Draw(context);
+    for (const Renderer* renderer : drawingOrder_.Renderers()) renderer->Draw(context);
   } else {
     SDL_SetRenderDrawColor(context.Renderer(), 0, 0, 0, 255);
     SDL_RenderClear(context.Renderer());
