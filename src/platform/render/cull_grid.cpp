@@ -12,6 +12,12 @@ constexpr int kMostColumns = 16;
 // Room in each column for the renderers that walk, fly and fall into it in
 // play beyond those filed at load: a column never shrinks.
 constexpr std::size_t kColumnRoom = 64;
+// Columns kept on either side of one that is filed in: 256 units, more
+// than a level is long.
+constexpr int kColumnMargin = 64;
+// Room beyond the records in use, for the effects and shots that play brings
+// in after a level is loaded; it grows while loading, when there is less room.
+constexpr std::size_t kRecordRoom = 256;
 }  // namespace
 
 namespace {
@@ -47,10 +53,13 @@ CullGrid::Index CullGrid::Add() {
     index = freeRecords_.back();
     freeRecords_.pop_back();
   } else {
+    if (records_.size() + kRecordRoom > records_.capacity()) {
+      records_.reserve(2 * (records_.size() + kRecordRoom));
+      // Freeing never needs more room than there are records.
+      freeRecords_.reserve(records_.capacity());
+    }
     index = static_cast<Index>(records_.size());
     records_.emplace_back();
-    // Freeing never needs more room than there are records.
-    freeRecords_.reserve(records_.capacity());
   }
   // A fresh listing number, so that no drawing-order entry left from the
   // record's last renderer can pass for this one.
@@ -74,13 +83,25 @@ void CullGrid::Withdraw(Index index) {
 }
 
 std::vector<CullGrid::Index>& CullGrid::Column(int column) {
-  if (columns_.empty()) origin_ = column;
+  // The range grows only for a column outside it, then by a margin beyond
+  // that column, with room in the columns about it: what moves along a level
+  // does not allocate here.
+  const int low = column - kColumnMargin;
+  const auto margin = static_cast<std::size_t>(kColumnMargin);
+  if (columns_.empty()) origin_ = low;
+  bool grew = columns_.empty();
   if (column < origin_) {
-    columns_.insert(columns_.begin(), static_cast<std::size_t>(origin_ - column), {});
-    origin_ = column;
+    columns_.insert(columns_.begin(), static_cast<std::size_t>(origin_ - low), {});
+    origin_ = low;
+    grew = true;
   }
   const auto index = static_cast<std::size_t>(column - origin_);
-  if (index >= columns_.size()) columns_.resize(index + 1);
+  if (index >= columns_.size()) {
+    columns_.resize(index + margin + 1);
+    grew = true;
+  }
+  if (grew)
+    for (std::size_t i = index - margin; i <= index + margin; ++i) columns_[i].reserve(kColumnRoom);
   return columns_[index];
 }
 

@@ -57,6 +57,8 @@ class CullGrid {
   // Takes the record out of the columns; Place() files it again.
   void Withdraw(Index index);
   CullRecord& operator[](Index index) { return records_[index]; }
+  // How many records there is room for without allocating.
+  std::size_t Room() const { return records_.capacity(); }
 
   // Files the record by `bounds`, moving it when its columns changed.
   void Place(Index index, const Bounds2D& bounds);

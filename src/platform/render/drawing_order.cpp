@@ -9,6 +9,11 @@ void DrawingOrder::Enter(CullGrid::Index index, const CullRecord& record) {
   entering_.push_back({record.layerAndOrder, record.id, record.renderer, index, record.listing});
 }
 
+void DrawingOrder::Reserve(std::size_t count) {
+  for (std::vector<Entry>* list : {&entries_, &entering_, &merged_}) list->reserve(count);
+  renderers_.reserve(count);
+}
+
 void DrawingOrder::Remove(CullGrid::Index index, const Renderer& renderer) {
   std::erase_if(entries_, [index](const Entry& entry) { return entry.record == index; });
   // It must not be drawn from a stale list either.

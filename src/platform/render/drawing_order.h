@@ -37,6 +37,8 @@ class DrawingOrder {
     });
     if (changed) MergeEntering();
   }
+  // Room for `count` visible renderers.
+  void Reserve(std::size_t count);
   // A renderer that signs out before the next Cull().
   void Remove(CullGrid::Index index, const Renderer& renderer);
 

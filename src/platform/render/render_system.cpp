@@ -15,7 +15,7 @@ namespace engine {
 void RenderSystem::Add(Renderer& renderer) {
   if (renderer.registered_) return;
   renderer.registered_ = true;
-  const CullGrid::Index index = grid_.Add();
+  const CullGrid::Index index = AddRecord();
   renderer.cullIndex_ = index;
   CullRecord& record = grid_[index];
   record.renderer = &renderer;
@@ -45,6 +45,19 @@ void RenderSystem::BoundsChanged(Renderer& renderer) {
   if (record.followsPlacement && record.decidedBy == CullRecord::kNoVolume) MarkChanged(renderer.cullIndex_);
 }
 
+CullGrid::Index RenderSystem::AddRecord() {
+  const CullGrid::Index index = grid_.Add();
+  // Every list of records has room for all of them, so that none allocates in
+  // play once the grid has room.
+  if (grid_.Room() != room_) {
+    room_ = grid_.Room();
+    changed_.reserve(room_);
+    unfiled_.reserve(room_);
+    drawingOrder_.Reserve(room_);
+  }
+  return index;
+}
+
 void RenderSystem::MarkChanged(CullGrid::Index index) {
   CullRecord& record = grid_[index];
   if (record.changed) return;
@@ -55,7 +68,7 @@ void RenderSystem::MarkChanged(CullGrid::Index index) {
 void RenderSystem::Add(CullVolume& volume) {
   if (volume.registered_) return;
   volume.registered_ = true;
-  const CullGrid::Index index = grid_.Add();
+  const CullGrid::Index index = AddRecord();
   volume.cullIndex_ = index;
   grid_[index].volume = &volume;
   MarkChanged(index);
