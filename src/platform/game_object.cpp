@@ -4,6 +4,7 @@
 
 #include "platform/lifecycle.h"
 #include "platform/log.h"
+#include "platform/render/render_system.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 
@@ -145,6 +146,7 @@ void GameObject::Reparent(GameObject* parent, Scene* rootScene) {
   const bool isActive = IsLive() && ActiveInHierarchy();
   if (wasActive && !isActive) Lifecycle::Deactivate(*this);
   if (!wasActive && isActive) Lifecycle::Activate(*this);
+  if (wasActive && isActive) Runtime::Current().GetRenderSystem().ParentChanged(*this);
 }
 
 void GameObject::SetSceneInTree(Scene* scene) {

@@ -25,6 +25,9 @@ struct Bounds2D {
   bool Overlaps(const Bounds2D& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }
+  bool Contains(const Bounds2D& other) const {
+    return min.x <= other.min.x && other.max.x <= max.x && min.y <= other.min.y && other.max.y <= max.y;
+  }
   glm::vec2 Size() const { return max - min; }
   glm::vec2 Center() const { return (min + max) * 0.5f; }
 };

@@ -16,6 +16,16 @@ void Renderer::DescribeFields(Fields<Renderer>& f) {
 void Renderer::SetSortingLayerName(const std::string& name) {
   sortingLayerName_ = name;
   ResolveSortingLayer();
+  OrderChanged();
+}
+
+void Renderer::SetSortingOrder(int order) {
+  sortingOrder_ = order;
+  OrderChanged();
+}
+
+void Renderer::OrderChanged() {
+  if (registered_) Runtime::Current().GetRenderSystem().OrderChanged(*this);
 }
 
 void Renderer::ResolveSortingLayer() {
@@ -39,7 +49,7 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::BoundsChanged() {
-  if (registered_ && !cull_.changed) Runtime::Current().GetRenderSystem().BoundsChanged(*this);
+  if (registered_) Runtime::Current().GetRenderSystem().BoundsChanged(*this);
 }
 
 namespace {

@@ -28,7 +28,7 @@ class Renderer : public Behaviour {
   void SetSortingLayerName(const std::string& name);
   int SortingLayerIndex() const { return sortingLayerIndex_; }
   int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
 
   virtual Bounds2D WorldBounds() const = 0;
   // True when WorldBounds() changes only with the world placement and with
@@ -50,21 +50,12 @@ class Renderer : public Behaviour {
 
  private:
   friend class RenderSystem;
-  friend class CullGrid;
-
-  // Where the render system filed it, and with what bounds.
-  struct CullRecord {
-    Bounds2D bounds;
-    int firstColumn = 0;
-    int lastColumn = -1;
-    bool filed = false;
-    bool changed = false;  // waiting in the render system's list of changes
-    std::uint32_t visitStamp = 0;
-  };
 
   void PlacementChanged() override { BoundsChanged(); }
 
   void ResolveSortingLayer();
+  // The drawing order changed: a visible renderer takes its new place.
+  void OrderChanged();
 
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;
@@ -72,7 +63,7 @@ class Renderer : public Behaviour {
   bool sortingLayerResolved_ = false;
   bool visible_ = false;
   bool registered_ = false;  // signed in with the render system
-  CullRecord cull_;
+  std::uint32_t cullIndex_ = 0;  // its record in the render system, while signed in
 };
 
 }  // namespace engine

@@ -88,6 +88,9 @@ TEST_P(VisibilityTest, DisabledInactiveAndCameralessRenderersAreNotVisible) {
 }
 
 TEST_P(VisibilityTest, VisibleRenderersDrawBySortingLayerThenOrderThenCreation) {
+  // Made first, in view only later.
+  engine::SpriteRenderer& comesIntoView = Square({20, 0});
+  comesIntoView.SetSortingOrder(1);
   engine::SpriteRenderer& foreground = Square({0, 0});
   foreground.SetSortingLayerName("Foreground");
   engine::SpriteRenderer& second = Square({0, 0});
@@ -102,6 +105,25 @@ TEST_P(VisibilityTest, VisibleRenderersDrawBySortingLayerThenOrderThenCreation) 
   Step();
   EXPECT_EQ(runtime_->GetRenderSystem().VisibleRenderers(),
             (std::vector<engine::Renderer*>{&background, &firstOfTwo, &secondOfTwo, &second, &foreground}));
+
+  // The order is kept from frame to frame: what comes into view and what is
+  // given a new order take their places among the others.
+  comesIntoView.GetTransform().SetPosition({0, 0, 0});
+  second.SetSortingOrder(-1);
+  foreground.SetSortingLayerName("Background");
+  Step();
+  EXPECT_EQ(runtime_->GetRenderSystem().VisibleRenderers(),
+            (std::vector<engine::Renderer*>{&foreground, &background, &second, &comesIntoView, &firstOfTwo, &secondOfTwo}));
+  // A new order given and taken back within a frame leaves one entry; one
+  // given as the renderer leaves the view leaves none.
+  firstOfTwo.SetSortingOrder(7);
+  firstOfTwo.SetSortingOrder(1);
+  secondOfTwo.SetSortingOrder(3);
+  secondOfTwo.GetTransform().SetPosition({20, 0, 0});
+  Step();
+  EXPECT_EQ(runtime_->GetRenderSystem().VisibleRenderers(),
+            (std::vector<engine::Renderer*>{&foreground, &background, &second, &comesIntoView, &firstOfTwo}));
+  EXPECT_FALSE(secondOfTwo.IsVisible());
 }
 
 // Whatever changes about a renderer or the objects above it while it is off

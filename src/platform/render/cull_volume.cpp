@@ -1,0 +1,48 @@
+#include "platform/render/cull_volume.h"
+
+#include "platform/fields.h"
+#include "platform/game_object.h"
+#include "platform/render/render_system.h"
+#include "platform/runtime.h"
+#include "platform/type_registry.h"
+
+namespace engine {
+
+void CullVolume::SetBox(glm::vec2 size, glm::vec2 offset) {
+  size_ = size;
+  offset_ = offset;
+  PlacementChanged();
+}
+
+Bounds2D CullVolume::WorldBounds() const {
+  const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
+  const glm::vec2 half = 0.5f * glm::abs(size_);
+  Bounds2D bounds = Bounds2D::At(glm::vec2(toWorld * glm::vec4(offset_ - half, 0.0f, 1.0f)));
+  for (const glm::vec2 corner : {glm::vec2(half.x, -half.y), half, glm::vec2(-half.x, half.y)})
+    bounds.Encapsulate(glm::vec2(toWorld * glm::vec4(offset_ + corner, 0.0f, 1.0f)));
+  return bounds;
+}
+
+void CullVolume::OnEnable() {
+  Runtime::Current().GetRenderSystem().Add(*this);
+  WatchPlacement(true);
+}
+
+void CullVolume::OnDisable() {
+  WatchPlacement(false);
+  Runtime::Current().GetRenderSystem().Remove(*this);
+}
+
+void CullVolume::PlacementChanged() {
+  if (registered_) Runtime::Current().GetRenderSystem().BoundsChanged(*this);
+}
+
+void CullVolume::DescribeFields(Fields<CullVolume>& f) {
+  f.Add("size", &CullVolume::size_).Add("offset", &CullVolume::offset_);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = RegisterComponent<CullVolume, Component>("CullVolume");
+}  // namespace
+
+}  // namespace engine
