@@ -8,9 +8,9 @@
 
 #include "allocation_counter.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/routine.h"
+#include "platform/time/routine.h"
 #include "platform/runtime.h"
 
 

@@ -23,7 +23,7 @@
 #include "core/b.h"
 #include "flow/level_settings.h"
 #include "flow/scene_controller.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/physics/layer_filter.h"
 #include "platform/physics/physics_world.h"

@@ -14,7 +14,7 @@
 
 #include "allocation_counter.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/runtime.h"

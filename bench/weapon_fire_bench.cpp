@@ -15,11 +15,11 @@
 #include "characters/weapon_entity.h"
 #include "control/input_controller.h"
 #include "platform/audio/audio_system.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/runtime.h"
-#include "platform/scene_manager.h"
+#include "platform/scenes/scene_manager.h"
 
 namespace {
 

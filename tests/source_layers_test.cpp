@@ -34,9 +34,9 @@ TEST(SourceLayers, RuleRefusesEachCrossingAndAllowsTheSubsystemOrder) {
     const char* included;
     bool allowed;
   } cases[] = {
-      {"platform/scene.cpp", "platform/physics/collider_2d.h", true},
+      {"platform/scenes/scene.cpp", "platform/physics/collider_2d.h", true},
       {"platform/sdl/sdl_backend.cpp", "core/b.h", false},
-      {"core/b.h", "platform/asset.h", true},
+      {"core/b.h", "platform/resources/asset.h", true},
       {"core/game_settings.h", "flow/level_settings.h", false},
       {"core/sound_settings.h", "audio/audio_clip_preset.h", false},
       {"characters/character.cpp", "world/camera_controller.h", true},

@@ -7,7 +7,7 @@
 #include "platform/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/contact_2d.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

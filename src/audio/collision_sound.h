@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/audio_clip_preset.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/layer_mask.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/layer_mask.h"
+#include "platform/objects/object.h"
 #include "platform/render/renderer.h"
 
 namespace game {

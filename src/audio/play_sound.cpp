@@ -2,7 +2,7 @@
 
 #include "audio/sound_controller.h"
 #include "platform/log.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

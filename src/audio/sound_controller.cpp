@@ -10,11 +10,11 @@
 #include "core/player_profile.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/log.h"
-#include "platform/random.h"
+#include "platform/time/random.h"
 #include "platform/runtime.h"
 #include "core/float_math.h"
-#include "platform/time.h"
-#include "platform/type_registry.h"
+#include "platform/time/time.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/float_math.h"
 #include "characters/character.h"
 #include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 
 namespace game {
 

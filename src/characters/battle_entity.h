@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "characters/i_damageable.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace game {
 

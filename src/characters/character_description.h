@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/asset.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/asset.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class AnimatorController;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "characters/battle_entity.h"
-#include "platform/transform.h"
+#include "platform/objects/transform.h"
 
 namespace game {
 

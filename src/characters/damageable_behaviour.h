@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "characters/i_damageable.h"
-#include "platform/component.h"
+#include "platform/objects/component.h"
 
 namespace game {
 

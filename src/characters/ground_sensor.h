@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class Collider2D;

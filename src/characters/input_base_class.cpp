@@ -1,6 +1,6 @@
 #include "characters/input_base_class.h"
 
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
+#include "platform/objects/component.h"
 
 namespace game {
 

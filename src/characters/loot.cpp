@@ -1,10 +1,10 @@
 #include "characters/loot.h"
 
 #include "audio/sound_controller.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/type_registry.h"
-#include "platform/world.h"
+#include "platform/resources/type_registry.h"
+#include "platform/objects/world.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/transform.h"
+#include "platform/objects/transform.h"
 
 namespace game {
 

@@ -16,10 +16,10 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/random.h"
+#include "platform/time/random.h"
 #include "platform/runtime.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/time/time.h"
+#include "platform/objects/transform.h"
 #include "world/world_effects.h"
 #include "world/world_logic.h"
 

@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "characters/weapon_item.h"
-#include "platform/layer_mask.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/objects/layer_mask.h"
+#include "platform/objects/object.h"
+#include "platform/time/routine.h"
 
 namespace engine {
 class Animator;

@@ -10,8 +10,8 @@
 #include "characters/loot.h"
 #include "core/b.h"
 #include "platform/log.h"
-#include "platform/transform.h"
-#include "platform/world.h"
+#include "platform/objects/transform.h"
+#include "platform/objects/world.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "characters/weapon_entity.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 #include "platform/reserved_pool.h"
 
 namespace game {

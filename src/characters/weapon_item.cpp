@@ -2,7 +2,7 @@
 
 #include "platform/animation/animator_controller.h"
 #include "platform/render/sprite.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game::GameBalance {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/audio_clip_preset.h"
-#include "platform/asset.h"
+#include "platform/resources/asset.h"
 #include "platform/color.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class AnimatorController;

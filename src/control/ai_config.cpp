@@ -1,6 +1,6 @@
 #include "control/ai_config.h"
 
-#include "platform/fields.h"
+#include "platform/resources/fields.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/fields_fwd.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game {
 

@@ -6,17 +6,17 @@
 #include "characters/character.h"
 #include "core/b.h"
 #include "core/extensions.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/random.h"
+#include "platform/time/random.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime.h"
-#include "platform/time.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/time/time.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

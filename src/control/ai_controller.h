@@ -6,9 +6,9 @@
 
 #include "characters/input_base_class.h"
 #include "control/ai_config.h"
-#include "platform/layer_mask.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/objects/layer_mask.h"
+#include "platform/objects/object.h"
+#include "platform/time/routine.h"
 
 namespace engine {
 class Collider2D;

@@ -2,7 +2,7 @@
 
 #include "core/extensions.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

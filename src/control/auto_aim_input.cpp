@@ -9,8 +9,8 @@
 #include "characters/weapon_item.h"
 #include "control/input_controller.h"
 #include "platform/render/renderer.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "characters/input_base_class.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
+#include "platform/time/routine.h"
 
 namespace engine {
 class Transform;

@@ -5,7 +5,7 @@
 #include "core/float_math.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

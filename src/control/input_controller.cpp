@@ -7,8 +7,8 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "characters/input_base_class.h"
 #include "core/input_type.h"
 #include "core/singleton.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/input/key_code.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "core/extensions.h"
 #include "core/player_profile.h"
 #include "platform/event.h"
-#include "platform/fields.h"
+#include "platform/resources/fields.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/runtime.h"

@@ -7,7 +7,7 @@
 #include "core/ordered_map.h"
 #include "menus/base_window.h"
 #include "platform/input/key_code.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class GameObject;

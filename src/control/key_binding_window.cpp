@@ -4,9 +4,9 @@
 #include "core/extensions.h"
 #include "core/player_profile.h"
 #include "menus/key_binding_ui.h"
-#include "platform/game_object.h"
-#include "platform/instantiate.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/controls.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

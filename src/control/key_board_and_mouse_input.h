@@ -4,7 +4,7 @@
 
 #include "characters/input_base_class.h"
 #include "control/key_bound_actions.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "control/stick.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/screen.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"

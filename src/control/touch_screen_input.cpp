@@ -3,8 +3,8 @@
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "menus/custom_button.h"
-#include "platform/game_object.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

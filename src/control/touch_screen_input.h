@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "control/auto_aim_input.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class GameObject;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/asset.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/asset.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game::GameBalance {
 

@@ -1,7 +1,7 @@
 #include "core/audio_clip_preset.h"
 
 #include "platform/audio/audio_clip.h"
-#include "platform/fields.h"
+#include "platform/resources/fields.h"
 
 namespace game {
 

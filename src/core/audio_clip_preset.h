@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/fields_fwd.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class AudioClip;

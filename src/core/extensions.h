@@ -10,11 +10,11 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/layer_mask.h"
+#include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/layer_mask.h"
 #include "platform/log.h"
-#include "platform/transform.h"
+#include "platform/objects/transform.h"
 
 namespace engine {
 class Collider2D;

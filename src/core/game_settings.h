@@ -6,8 +6,8 @@
 #include "core/math_settings.h"
 #include "core/resource_settings.h"
 #include "core/sound_settings.h"
-#include "platform/asset.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/asset.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game::GameBalance {
 

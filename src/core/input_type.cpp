@@ -1,6 +1,6 @@
 #include "core/input_type.h"
 
-#include "platform/fields.h"
+#include "platform/resources/fields.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/float_math.h"
-#include "platform/load_context.h"
-#include "platform/type_registry.h"
+#include "platform/scenes/load_context.h"
+#include "platform/resources/type_registry.h"
 
 namespace game::GameBalance {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/asset.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/asset.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/render/sprite.h"
-#include "platform/template.h"
+#include "platform/scenes/template.h"
 
 namespace game::GameBalance {
 

@@ -2,7 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/objects/component.h"
+#include "platform/time/routine.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "core/singleton.h"
 
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "core/sound_settings.h"
 
 #include "platform/audio/audio_clip.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game::GameBalance {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/audio_clip_preset.h"
-#include "platform/asset.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/asset.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class AudioClip;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/singleton.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 

@@ -5,9 +5,9 @@
 #include "core/audio_clip_preset.h"
 #include "core/singleton.h"
 #include "platform/event.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
+#include "platform/time/routine.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 #include "core/player_profile.h"
 #include "flow/scene_controller.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game::GameBalance {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/asset.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/asset.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/render/sprite.h"
-#include "platform/template.h"
+#include "platform/scenes/template.h"
 
 namespace engine {
 class AudioClip;

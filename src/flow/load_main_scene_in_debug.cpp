@@ -5,7 +5,7 @@
 #include "flow/loading_screen.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

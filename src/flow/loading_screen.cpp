@@ -1,6 +1,6 @@
 #include "flow/loading_screen.h"
 
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "characters/character.h"
 #include "control/input_controller.h"
 #include "platform/log.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

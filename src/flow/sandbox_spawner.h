@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "characters/character_description.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class Transform;

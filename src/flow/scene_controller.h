@@ -1,8 +1,8 @@
 #pragma once
 
 #include "flow/level_settings.h"
-#include "platform/scene.h"
-#include "platform/scene_manager.h"
+#include "platform/scenes/scene.h"
+#include "platform/scenes/scene_manager.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "control/ai_controller.h"
 #include "control/input_controller.h"
 #include "core/c.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 #include "world/camera_controller.h"
 
 namespace game {

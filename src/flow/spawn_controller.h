@@ -5,9 +5,9 @@
 
 #include "characters/character_description.h"
 #include "control/ai_config.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class Transform;

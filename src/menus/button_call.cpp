@@ -1,8 +1,8 @@
 #include "menus/button_call.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/controls.h"
 
 namespace game {

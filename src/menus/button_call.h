@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/component.h"
+#include "platform/objects/component.h"
 #include "platform/event.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class Button;

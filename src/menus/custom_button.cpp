@@ -3,8 +3,8 @@
 #include "audio/sound_controller.h"
 #include "core/b.h"
 #include "core/sound_settings.h"
-#include "platform/game_object.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/audio_clip_preset.h"
 #include "platform/event.h"
-#include "platform/fields_fwd.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/ui/controls.h"
 
 namespace engine {

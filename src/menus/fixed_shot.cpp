@@ -1,8 +1,8 @@
 #include "menus/fixed_shot.h"
 
-#include "platform/game_object.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

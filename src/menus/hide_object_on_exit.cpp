@@ -1,7 +1,7 @@
 #include "menus/hide_object_on_exit.h"
 
 #include "platform/animation/animator.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game {
 

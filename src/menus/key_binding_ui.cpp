@@ -8,11 +8,11 @@
 #include "core/extensions.h"
 #include "menus/custom_button.h"
 #include "platform/animation/animator.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 

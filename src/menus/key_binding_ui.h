@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/input_type.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
+#include "platform/time/routine.h"
 
 namespace engine {
 class Animator;

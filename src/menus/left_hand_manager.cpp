@@ -1,7 +1,7 @@
 #include "menus/left_hand_manager.h"
 
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/routine.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/time/routine.h"
 
 namespace game {
 

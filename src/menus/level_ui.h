@@ -1,9 +1,9 @@
 #pragma once
 
 #include "flow/level_settings.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class GameObject;

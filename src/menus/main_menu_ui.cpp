@@ -4,11 +4,11 @@
 #include "menus/levels_window.h"
 #include "menus/main_menu_window.h"
 #include "menus/settings_window.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "menus/settings_window.h"
 #include "menus/window_clicks.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

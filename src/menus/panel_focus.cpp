@@ -1,8 +1,8 @@
 #include "menus/panel_focus.h"
 
 #include "core/extensions.h"
-#include "platform/game_object.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/selectable.h"
 

@@ -1,7 +1,7 @@
 #include "menus/row_layout.h"
 
-#include "platform/game_object.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rect_transform.h"
 

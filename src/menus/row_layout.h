@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class ScrollBar;

@@ -1,7 +1,7 @@
 #include "menus/self_destroy.h"
 
-#include "platform/game_object.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

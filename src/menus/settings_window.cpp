@@ -6,8 +6,8 @@
 #include "core/player_profile.h"
 #include "menus/main_menu_ui.h"
 #include "menus/window_clicks.h"
-#include "platform/game_object.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/controls.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 

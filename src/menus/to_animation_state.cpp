@@ -1,8 +1,8 @@
 #include "menus/to_animation_state.h"
 
 #include "platform/animation/animator.h"
-#include "platform/game_object.h"
-#include "platform/type_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 #include "platform/ui/controls.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
+#include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
 
 namespace engine {
 namespace {

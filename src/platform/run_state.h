@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/handle_slots.h"
-#include "platform/random_stream.h"
-#include "platform/time_state.h"
+#include "platform/objects/handle_slots.h"
+#include "platform/time/random_stream.h"
+#include "platform/time/time_state.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/frame_loop.h"
+#include "platform/time/frame_loop.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/headless/headless_backend.h"
 

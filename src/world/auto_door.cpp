@@ -4,10 +4,10 @@
 #include "core/c.h"
 #include "core/extensions.h"
 #include "platform/animation/animator.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/renderer.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

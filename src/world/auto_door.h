@@ -2,10 +2,10 @@
 
 #include "core/audio_clip_preset.h"
 #include "core/zero_counter.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/layer_mask.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/layer_mask.h"
+#include "platform/objects/object.h"
 #include "world/i_switch.h"
 
 namespace engine {

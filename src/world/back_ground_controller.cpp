@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/instantiate.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/instantiate.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 #include "world/camera_controller.h"
 
 namespace game {

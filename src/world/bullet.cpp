@@ -2,11 +2,11 @@
 
 #include "characters/i_damageable.h"
 #include "core/extensions.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/trail_renderer.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "world/world_effects.h"
 
 namespace game {

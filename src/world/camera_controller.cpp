@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "characters/battle_entity.h"
-#include "platform/time.h"
-#include "platform/type_registry.h"
+#include "platform/time/time.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

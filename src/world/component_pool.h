@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/instantiate.h"
+#include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
 #include "platform/log.h"
-#include "platform/object.h"
-#include "platform/template.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/object.h"
+#include "platform/scenes/template.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -4,14 +4,14 @@
 
 #include "audio/sound_controller.h"
 #include "platform/animation/animator.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
-#include "platform/world.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
+#include "platform/objects/world.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 
 #include "characters/damageable_behaviour.h"
 #include "core/audio_clip_preset.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class Animator;

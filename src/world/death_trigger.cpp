@@ -3,11 +3,11 @@
 #include "audio/sound_controller.h"
 #include "characters/i_damageable.h"
 #include "core/extensions.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/particle_system.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

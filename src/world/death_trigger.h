@@ -3,10 +3,10 @@
 #include <glm/glm.hpp>
 
 #include "core/audio_clip_preset.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/layer_mask.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/layer_mask.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 class Collider2D;

@@ -4,7 +4,7 @@
 #include "core/extensions.h"
 #include "flow/in_game_menu.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

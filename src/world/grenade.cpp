@@ -2,10 +2,10 @@
 
 #include "characters/i_damageable.h"
 #include "core/extensions.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "world/world_effects.h"
 #include "world/world_logic.h"
 

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/fields_fwd.h"
-#include "platform/layer_mask.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/layer_mask.h"
 #include "world/projectile.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include "audio/sound_controller.h"
 #include "characters/character.h"
 #include "core/extensions.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/type_registry.h"
-#include "platform/world.h"
+#include "platform/resources/type_registry.h"
+#include "platform/objects/world.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/audio_clip_preset.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/layer_mask.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/layer_mask.h"
 
 namespace engine {
 class Collider2D;

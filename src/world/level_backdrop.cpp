@@ -1,8 +1,8 @@
 #include "world/level_backdrop.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "world/back_ground_controller.h"
 #include "world/camera_controller.h"
 

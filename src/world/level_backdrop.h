@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class Sprite;

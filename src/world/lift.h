@@ -2,10 +2,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
+#include "platform/time/routine.h"
 
 namespace engine {
 class Rigidbody2D;

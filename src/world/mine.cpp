@@ -4,11 +4,11 @@
 
 #include "audio/sound_controller.h"
 #include "core/extensions.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/renderer.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
-#include "platform/world.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
+#include "platform/objects/world.h"
 #include "world/world_logic.h"
 
 namespace game {

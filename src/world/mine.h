@@ -4,11 +4,11 @@
 
 #include "characters/damageable_behaviour.h"
 #include "core/audio_clip_preset.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
-#include "platform/layer_mask.h"
-#include "platform/object.h"
-#include "platform/routine.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/layer_mask.h"
+#include "platform/objects/object.h"
+#include "platform/time/routine.h"
 #include "world/i_switch.h"
 
 namespace engine {

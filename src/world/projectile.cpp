@@ -1,11 +1,11 @@
 #include "world/projectile.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
-#include "platform/transform.h"
-#include "platform/type_registry.h"
+#include "platform/objects/transform.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

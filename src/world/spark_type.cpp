@@ -1,6 +1,6 @@
 #include "world/spark_type.h"
 
-#include "platform/fields.h"
+#include "platform/resources/fields.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "audio/sound_controller.h"
 #include "core/b.h"
 #include "core/extensions.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/singleton.h"
 #include "platform/color.h"
-#include "platform/fields_fwd.h"
-#include "platform/layer_mask.h"
-#include "platform/object.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/layer_mask.h"
+#include "platform/objects/object.h"
 #include "world/bullet.h"
 #include "world/component_pool.h"
 #include "world/grenade.h"

@@ -9,7 +9,7 @@
 #include "flow/level_settings.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/template.h"
+#include "platform/scenes/template.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "audio/sound_test_support.h"
 #include "core/b.h"
 #include "core/player_profile.h"
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/time/random.h"
+#include "platform/time/time.h"
 
 namespace {
 

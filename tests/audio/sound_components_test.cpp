@@ -14,7 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "audio/sound_controller.h"
 #include "core/b.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/instantiate.h"
+#include "platform/objects/instantiate.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 

@@ -10,7 +10,7 @@
 #include "audio/sound_test_support.h"
 #include "core/player_profile.h"
 #include "platform/log.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 
 namespace {
 

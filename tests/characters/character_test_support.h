@@ -10,10 +10,10 @@
 #include "characters/character.h"
 #include "characters/input_base_class.h"
 #include "control/key_binding.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "support/runtime_fixture.h"
 
 namespace test {

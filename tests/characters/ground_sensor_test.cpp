@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "characters/ground_sensor.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/box_collider_2d.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "core/c.h"
 #include "flow/game_panel.h"
 #include "platform/animation/animator.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/transform.h"
+#include "platform/objects/transform.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {

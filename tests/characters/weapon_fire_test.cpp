@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "control/ai_controller.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/line_renderer.h"
 #include "world/bullet.h"
 #include "world/grenade.h"

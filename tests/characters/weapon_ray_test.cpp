@@ -9,7 +9,7 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/line_renderer.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "world/world_effects.h"
 #include "characters/weapon_test_support.h"
 

@@ -19,13 +19,13 @@
 #include "flow/game_panel.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/game_object.h"
-#include "platform/instantiate.h"
-#include "platform/load_context.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
+#include "platform/scenes/load_context.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/template.h"
-#include "platform/world.h"
+#include "platform/scenes/template.h"
+#include "platform/objects/world.h"
 #include "characters/character_test_support.h"
 
 namespace test {

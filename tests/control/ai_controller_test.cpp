@@ -13,13 +13,13 @@
 #include "characters/character_test_support.h"
 #include "control/ai_controller.h"
 #include "platform/animation/animator.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/time/time.h"
+#include "platform/objects/transform.h"
 
 namespace {
 

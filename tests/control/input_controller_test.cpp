@@ -6,7 +6,7 @@
 
 #include "control/input_controller.h"
 #include "core/player_profile.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/key_code.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "characters/character_test_support.h"

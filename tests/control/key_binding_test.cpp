@@ -8,10 +8,10 @@
 
 #include "control/key_binding.h"
 #include "core/player_profile.h"
-#include "platform/fields.h"
-#include "platform/game_object.h"
+#include "platform/resources/fields.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 using engine::KeyCode;

@@ -6,12 +6,12 @@
 #include "control/aim.h"
 #include "control/input_controller.h"
 #include "control/key_binding.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
-#include "platform/instantiate.h"
+#include "platform/objects/instantiate.h"
 #include "platform/render/camera.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/time/time.h"
+#include "platform/objects/transform.h"
 #include "characters/character_test_support.h"
 
 namespace {

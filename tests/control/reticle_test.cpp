@@ -6,7 +6,7 @@
 #include "control/aim.h"
 #include "control/input_controller.h"
 #include "flow/in_game_menu.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime.h"

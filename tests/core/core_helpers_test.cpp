@@ -15,7 +15,7 @@
 #include "core/routine_helper.h"
 #include "core/zero_counter.h"
 #include "platform/log.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 using game::Extensions;

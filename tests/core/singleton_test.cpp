@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/singleton.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "support/hook_recorder.h"
 #include "support/runtime_fixture.h"
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
-#include "platform/instantiate.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/render/sprite.h"

@@ -17,11 +17,11 @@
 #include "characters/character_test_support.h"
 #include "control/ai_controller.h"
 #include "control/input_controller.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/transform.h"
-#include "platform/world.h"
+#include "platform/objects/transform.h"
+#include "platform/objects/world.h"
 #include "world/camera_controller.h"
 
 namespace {

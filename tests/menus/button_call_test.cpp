@@ -4,7 +4,7 @@
 
 #include "menus/button_call.h"
 #include "menus/menu_manager.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/ui/controls.h"
 #include "support/runtime_fixture.h"

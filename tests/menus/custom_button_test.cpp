@@ -10,9 +10,9 @@
 
 #include "characters/character_test_support.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
-#include "platform/instantiate.h"
+#include "platform/objects/instantiate.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"

@@ -12,7 +12,7 @@
 #include "menus/level_ui.h"
 #include "menus/levels_window.h"
 #include "menus/row_layout.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"

@@ -5,10 +5,10 @@
 
 #include "characters/character_test_support.h"
 #include "menus/menu_manager.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/key_code.h"
 #include "platform/render/screen.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 
 namespace test {
 

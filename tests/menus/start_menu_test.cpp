@@ -7,7 +7,7 @@
 #include "core/b.h"
 #include "flow/level_settings.h"
 #include "menus/menu_test_support.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
-#include "platform/object.h"
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/object.h"
+#include "platform/time/random.h"
+#include "platform/time/time.h"
 #include "support/runtime_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/key_value_store.h"
+#include "platform/store/key_value_store.h"
 #include "platform/log.h"
 
 namespace {

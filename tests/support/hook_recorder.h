@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
+#include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
 
 namespace test {
 

@@ -9,10 +9,10 @@
 #include "control/key_binding.h"
 #include "flow/loading_screen.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/instantiate.h"
+#include "platform/objects/instantiate.h"
 #include "platform/runtime.h"
-#include "platform/scene_manager.h"
-#include "platform/time.h"
+#include "platform/scenes/scene_manager.h"
+#include "platform/time/time.h"
 #include "support/runtime_fixture.h"
 
 namespace test {

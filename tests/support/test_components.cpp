@@ -1,6 +1,6 @@
 #include "support/test_components.h"
 
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace test {
 

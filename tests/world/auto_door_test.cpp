@@ -7,7 +7,7 @@
 #include "characters/character.h"
 #include "core/c.h"
 #include "platform/animation/animator.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/runtime_fixture.h"
 #include "world/camera_controller.h"

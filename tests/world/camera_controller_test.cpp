@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/runtime.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/time/time.h"
+#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"

@@ -11,7 +11,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/camera.h"
 #include "platform/runtime.h"

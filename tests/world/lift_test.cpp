@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/time/time.h"
+#include "platform/objects/transform.h"
 #include "characters/character.h"
 #include "world/lift.h"
 #include "world/props_test_support.h"

@@ -5,9 +5,9 @@
 
 #include "characters/battle_entity.h"
 #include "characters/character.h"
-#include "platform/game_object.h"
-#include "platform/instantiate.h"
-#include "platform/object.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
+#include "platform/objects/object.h"
 #include "world/mine.h"
 #include "world/props_test_support.h"
 #include "world/world_logic.h"

@@ -5,11 +5,11 @@
 #include <glm/glm.hpp>
 
 #include "characters/character_test_support.h"
-#include "platform/game_object.h"
-#include "platform/instantiate.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
 #include "platform/render/camera.h"
 #include "platform/runtime.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 
 namespace test {
 

@@ -7,7 +7,7 @@
 
 #include "support/runtime_fixture.h"
 
-#include "platform/instantiate.h"
+#include "platform/objects/instantiate.h"
 #include "platform/render/camera.h"
 #include "platform/runtime.h"
 #include "world/back_ground_controller.h"

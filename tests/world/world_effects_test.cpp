@@ -10,12 +10,12 @@
 #include "support/runtime_fixture.h"
 
 #include "audio/sound_test_support.h"
-#include "platform/game_object.h"
-#include "platform/instantiate.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/time/time.h"
+#include "platform/objects/transform.h"
 
 namespace {
 

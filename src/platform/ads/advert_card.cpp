@@ -1,6 +1,6 @@
 #include "platform/ads/advert_card.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
 #include "platform/ui/canvas.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/objects/component.h"
+#include "platform/time/routine.h"
 
 namespace engine {
 

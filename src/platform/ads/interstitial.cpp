@@ -1,7 +1,7 @@
 #include "platform/ads/interstitial.h"
 
 #include "platform/ads/advert_card.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 
 namespace engine {
 

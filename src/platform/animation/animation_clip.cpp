@@ -6,8 +6,8 @@
 
 #include "platform/animation/json_object_reader.h"
 #include "platform/render/sprite.h"
-#include "platform/resources.h"
-#include "platform/type_registry.h"
+#include "platform/resources/resources.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

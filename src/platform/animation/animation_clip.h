@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/animation_curve.h"
-#include "platform/asset.h"
+#include "platform/resources/asset.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 

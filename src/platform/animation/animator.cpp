@@ -7,10 +7,10 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/state_behaviour.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

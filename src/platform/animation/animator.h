@@ -7,8 +7,8 @@
 
 #include "platform/animation/animator_controller.h"
 #include "platform/animation/clip_binding.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/json_object_reader.h"
 #include "platform/animation/state_behaviour.h"
-#include "platform/resources.h"
-#include "platform/type_registry.h"
+#include "platform/resources/resources.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/asset.h"
+#include "platform/resources/asset.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/animation/animation_clip.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/animation/animated_sprite.h"
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 

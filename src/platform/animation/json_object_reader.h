@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/fields.h"
-#include "platform/load_context.h"
+#include "platform/resources/fields.h"
+#include "platform/scenes/load_context.h"
 
 namespace engine {
 

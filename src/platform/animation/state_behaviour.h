@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/fields.h"
+#include "platform/resources/fields.h"
 
 namespace engine {
 

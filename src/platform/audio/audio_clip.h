@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/asset.h"
+#include "platform/resources/asset.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields.h"
 
 namespace engine {
 

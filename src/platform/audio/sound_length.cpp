@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 #include <vorbis/vorbisfile.h>
 
-#include "platform/load_context.h"
+#include "platform/scenes/load_context.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/input/key_states.h"
 #include "platform/input/named_axes.h"
 #include "platform/input/touches.h"
-#include "platform/project_settings.h"
+#include "platform/scenes/project_settings.h"
 
 namespace engine {
 

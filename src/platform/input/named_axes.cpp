@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/load_context.h"
+#include "platform/scenes/load_context.h"
 #include "platform/log.h"
 
 namespace engine {

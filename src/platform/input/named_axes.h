@@ -10,7 +10,7 @@
 #include "platform/input/gamepads.h"
 #include "platform/input/key_code.h"
 #include "platform/input/key_states.h"
-#include "platform/project_settings.h"
+#include "platform/scenes/project_settings.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "platform/input/input.h"
-#include "platform/json_file.h"
-#include "platform/load_context.h"
+#include "platform/resources/json_file.h"
+#include "platform/scenes/load_context.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/input/key_code.h"
-#include "platform/project_settings.h"
+#include "platform/scenes/project_settings.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

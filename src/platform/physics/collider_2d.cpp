@@ -4,14 +4,14 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/layer_filter.h"
 #include "platform/physics/physics_user_data.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/game_object.h"
-#include "platform/fields_fwd.h"
-#include "platform/object.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/fields_fwd.h"
+#include "platform/objects/object.h"
 #include "platform/physics/rigid_pose_2d.h"
 #include "platform/physics/collider_shape.h"
 

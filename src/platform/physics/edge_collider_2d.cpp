@@ -1,6 +1,6 @@
 #include "platform/physics/edge_collider_2d.h"
 
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/layer_filter.h"
 
-#include "platform/project_settings.h"
+#include "platform/scenes/project_settings.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/physics_event_queue.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/contact_2d.h"
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 

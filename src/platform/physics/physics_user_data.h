@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 

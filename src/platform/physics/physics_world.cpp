@@ -10,7 +10,7 @@
 #include "platform/physics/layer_filter.h"
 #include "platform/physics/physics_user_data.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/project_settings.h"
+#include "platform/scenes/project_settings.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/layer_mask.h"
+#include "platform/objects/layer_mask.h"
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/physics_event_queue.h"
 

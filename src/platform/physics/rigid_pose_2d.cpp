@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/transform.h"
+#include "platform/objects/transform.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/affine_2d.h"
+#include "platform/objects/affine_2d.h"
 
 namespace engine {
 

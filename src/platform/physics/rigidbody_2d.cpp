@@ -7,12 +7,12 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_user_data.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

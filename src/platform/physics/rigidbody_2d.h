@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/physics/rigid_pose_2d.h"
 
 class b2Body;

@@ -1,10 +1,10 @@
 #include "platform/render/camera.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/draw_context.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

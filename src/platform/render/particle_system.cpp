@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/game_object.h"
-#include "platform/random.h"
+#include "platform/objects/game_object.h"
+#include "platform/time/random.h"
 #include "platform/render/draw_context.h"
 #include "platform/runtime.h"
-#include "platform/time.h"
-#include "platform/type_registry.h"
+#include "platform/time/time.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

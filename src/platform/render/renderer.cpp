@@ -5,7 +5,7 @@
 #include "platform/log.h"
 #include "platform/render/render_system.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/render/bounds2d.h"
 
 namespace engine {

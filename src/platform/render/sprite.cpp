@@ -11,11 +11,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/json_file.h"
-#include "platform/load_context.h"
+#include "platform/resources/json_file.h"
+#include "platform/scenes/load_context.h"
 #include "platform/log.h"
 #include "platform/render/png_chunks.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/asset.h"
+#include "platform/resources/asset.h"
 
 namespace engine {
 

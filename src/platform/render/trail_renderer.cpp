@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/draw_context.h"
-#include "platform/time.h"
-#include "platform/type_registry.h"
+#include "platform/time/time.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "platform/log.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/screen.h"
-#include "platform/key_value_store.h"
+#include "platform/store/key_value_store.h"
 #include "platform/render/render_system.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 

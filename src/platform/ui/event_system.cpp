@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"

@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 

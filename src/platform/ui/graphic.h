@@ -2,8 +2,8 @@
 
 #include "platform/animation/animated_sprite.h"
 #include "platform/color.h"
-#include "platform/component.h"
-#include "platform/fields_fwd.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 

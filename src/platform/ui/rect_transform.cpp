@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/render_system.h"
 #include "platform/runtime.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {

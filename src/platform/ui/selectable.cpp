@@ -1,8 +1,8 @@
 #include "platform/ui/selectable.h"
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/sprite.h"
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/color.h"
-#include "platform/component.h"
-#include "platform/fields.h"
-#include "platform/object.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields.h"
+#include "platform/objects/object.h"
 
 namespace engine {
 

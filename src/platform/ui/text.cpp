@@ -1,6 +1,6 @@
 #include "platform/ui/text.h"
 
-#include "platform/type_registry.h"
+#include "platform/resources/type_registry.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/fields_fwd.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {

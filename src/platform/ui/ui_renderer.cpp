@@ -6,12 +6,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/runtime.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"

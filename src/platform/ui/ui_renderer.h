@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/objects/object.h"
 #include "platform/ui/font_cache.h"
 #include "platform/ui/rect_transform.h"
 

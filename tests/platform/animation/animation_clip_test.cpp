@@ -7,7 +7,7 @@
 #include "animation_test_types.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
-#include "platform/instantiate.h"
+#include "platform/objects/instantiate.h"
 #include "platform/log.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"

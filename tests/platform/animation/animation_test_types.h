@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/animation/state_behaviour.h"
-#include "platform/component.h"
-#include "platform/fields.h"
+#include "platform/objects/component.h"
+#include "platform/resources/fields.h"
 
 namespace test {
 

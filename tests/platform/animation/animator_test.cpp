@@ -6,7 +6,7 @@
 
 #include "animation_test_types.h"
 #include "platform/animation/animator.h"
-#include "platform/instantiate.h"
+#include "platform/objects/instantiate.h"
 #include "platform/log.h"
 #include "support/runtime_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include "platform/audio/audio_source.h"
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/audio/audio_test_support.h"
 

@@ -8,11 +8,11 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
-#include "platform/game_object.h"
-#include "platform/instantiate.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
 #include "platform/log.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/time/time.h"
+#include "platform/objects/world.h"
 #include "platform/audio/audio_test_support.h"
 
 namespace {

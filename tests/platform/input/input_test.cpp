@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input_test_support.h"
-#include "platform/load_context.h"
+#include "platform/scenes/load_context.h"
 #include "platform/log.h"
 #include "support/runtime_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
-#include "platform/project_settings.h"
+#include "platform/scenes/project_settings.h"
 
 namespace test {
 

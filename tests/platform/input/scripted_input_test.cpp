@@ -17,7 +17,7 @@
 
 #include "platform/input/input.h"
 #include "platform/input/input_test_support.h"
-#include "platform/load_context.h"
+#include "platform/scenes/load_context.h"
 
 namespace {
 

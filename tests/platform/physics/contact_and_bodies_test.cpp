@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/scenes/scene.h"
 #include "platform/physics/edge_collider_2d.h"
 #include "physics_test_support.h"
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/physics/contact_2d.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/edge_collider_2d.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 #include "physics_test_support.h"
 
 using ::testing::ElementsAre;

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/screen.h"

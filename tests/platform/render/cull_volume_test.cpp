@@ -3,13 +3,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/cull_volume.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {

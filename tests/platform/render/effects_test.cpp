@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/trail_renderer.h"
 #include "support/runtime_fixture.h"

@@ -3,14 +3,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 #include "platform/render/sprite.h"
-#include "platform/scene.h"
+#include "platform/scenes/scene.h"
 #include "render_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"

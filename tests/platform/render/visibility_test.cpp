@@ -4,13 +4,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/world.h"
+#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input_test_support.h"
-#include "platform/key_value_store.h"
+#include "platform/store/key_value_store.h"
 #include "platform/sdl/sdl_window_backend.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/ads/advert_card.h"
 #include "platform/ads/interstitial.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "platform/ui/event_system.h"
 #include "support/runtime_fixture.h"
 

@@ -1,0 +1,98 @@
+#include "platform/objects/world.h"
+
+#include "platform/objects/lifecycle.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/time/time.h"
+
+namespace engine {
+
+void World::Register(Component& component) {
+  component.creationOrder_ = ++createdCount_;
+  const Ref<Component> ref(&component);
+  components_.push_back(ref);
+  const std::uint8_t hooks = component.frameHooks_;
+  if (hooks == 0) return;
+  unstarted_.push_back(ref);
+  for (std::uint8_t hook : {FrameHooks::kPhysicsStep, FrameHooks::kUpdate, FrameHooks::kLateUpdate})
+    if (hooks & hook) ListOf(hook).push_back(ref);
+}
+
+std::vector<Ref<Component>>& World::ListOf(std::uint8_t frameHook) {
+  switch (frameHook) {
+    case FrameHooks::kPhysicsStep: return physicsSteppers_;
+    case FrameHooks::kUpdate: return updaters_;
+    default: return lateUpdaters_;
+  }
+}
+
+void World::Destroy(Object& target, float delaySeconds) {
+  if (!dynamic_cast<GameObject*>(&target) && !dynamic_cast<Component*>(&target)) {
+    Log::Error("Only scene objects and components can be destroyed", &target);
+    return;
+  }
+  if (dynamic_cast<Transform*>(&target)) {
+    Log::Error("A transform cannot be destroyed on its own; destroy its object", &target);
+    return;
+  }
+  if (delaySeconds <= 0.0f) {
+    if (auto* component = dynamic_cast<Component*>(&target)) component->destroyRequested_ = true;
+  }
+  pending_.push_back({Ref<Object>(&target), Time::GameTime() + (delaySeconds > 0.0f ? delaySeconds : 0.0f)});
+}
+
+void World::DestroyDue() {
+  const double now = Time::GameTime();
+  // Indices: destroyed hooks may mark more, which go in this same pass when due.
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    if (pending_[i].due > now) continue;
+    Object* target = pending_[i].target.Get();
+    pending_[i].target.Reset();
+    if (!target) continue;
+    if (auto* object = dynamic_cast<GameObject*>(target)) DestroyNow(*object);
+    else if (auto* component = dynamic_cast<Component*>(target)) DestroyNow(*component);
+  }
+  std::erase_if(pending_, [](const PendingDestroy& p) { return !p.target; });
+  RemoveDeadComponents();
+}
+
+void World::DestroyNow(GameObject& object) {
+  if (object.beingDestroyed_) return;
+  object.VisitTree([](GameObject& o) { o.beingDestroyed_ = true; });
+  object.VisitTree([this](GameObject& o) {
+    for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
+      Component& component = o.ComponentAt(i);
+      if (component.created_) Forgotten();
+      Lifecycle::Destroying(component);
+    }
+  });
+  std::unique_ptr<GameObject> owned = object.DetachFromOwner();
+}
+
+void World::DestroyNow(Component& component) {
+  if (component.beingDestroyed_) return;
+  if (component.created_) Forgotten();
+  Lifecycle::Destroying(component);
+  std::unique_ptr<Component> owned = component.GetGameObject().DetachComponent(component);
+}
+
+void World::Forgotten() {
+  ++destroyedSinceTidy_;
+  hookListsHaveDead_ = true;
+}
+
+void World::RemoveDeadComponents() {
+  const auto dead = [](const Ref<Component>& c) { return !c; };
+  if (hookListsHaveDead_) {
+    for (auto* list : {&physicsSteppers_, &updaters_, &lateUpdaters_, &unstarted_}) std::erase_if(*list, dead);
+    hookListsHaveDead_ = false;
+  }
+  // Amortised: the full list is long and only searched, never walked per frame.
+  if (destroyedSinceTidy_ == 0 || 4 * destroyedSinceTidy_ < components_.size()) return;
+  std::erase_if(components_, dead);
+  destroyedSinceTidy_ = 0;
+}
+
+void Destroy(Object& target, float delaySeconds) { Runtime::Current().GetWorld().Destroy(target, delaySeconds); }
+
+}  // namespace engine

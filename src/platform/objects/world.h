@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/object.h"
+
+namespace engine {
+
+// The live objects of all loaded scenes: the creation-ordered lists of created
+// components that the frame loop walks, and deferred destruction. Besides the
+// list of every component, each per-frame hook has a list of the components
+// whose type overrides it, so a frame costs what the active hooks do.
+class World {
+ public:
+  // Room for this many destructions waiting at once, so that destroying in
+  // play asks the heap for nothing.
+  static constexpr std::size_t kReservedPendingDestroys = 256;
+  World() { pending_.reserve(kReservedPendingDestroys); }
+
+  // A component that was just created joins the lists of its type's hooks.
+  void Register(Component& component);
+
+  // Calls `hook` on every created component, in creation order, that is still
+  // alive, not being destroyed, active and enabled. Components created during the
+  // walk wait for the next one. For rare searches: it visits everything.
+  template <class F>
+  void ForEachActive(F&& hook) {
+    Walk(components_, hook);
+  }
+  // The same over the components whose type overrides one per-frame hook
+  // (FrameHooks::kPhysicsStep, kUpdate or kLateUpdate).
+  template <class F>
+  void ForEachActiveWith(std::uint8_t frameHook, F&& hook) {
+    Walk(ListOf(frameHook), hook);
+  }
+  // The same over the components with per-frame hooks that have not been
+  // started; `start` marks them started, and those it marked leave the list.
+  template <class F>
+  void ForEachUnstarted(F&& start) {
+    Walk(unstarted_, start);
+    std::erase_if(unstarted_, [](const Ref<Component>& ref) {
+      const Component* c = ref.Get();
+      return !c || c->started_;
+    });
+  }
+
+  // Marks a scene object or component for destruction after the late update of
+  // the frame in which `delaySeconds` of game time have passed.
+  void Destroy(Object& target, float delaySeconds = 0.0f);
+  // Frame step: destroys what is due, including what its destroyed hooks mark.
+  void DestroyDue();
+  // Destroyed hooks now, then the memory. Used by the frame step and scene unloads.
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+
+  // Components of type T on active objects of the loaded scenes, in creation order.
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (const Ref<Component>& ref : components_) {
+      Component* c = ref.Get();
+      if (!c || c->IsBeingDestroyed() || !c->GetGameObject().ActiveInHierarchy()) continue;
+      if (T* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+  }
+  template <class T>
+  T* FindObjectOfType() const {
+    auto all = FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+
+ private:
+  struct PendingDestroy {
+    Ref<Object> target;
+    double due;
+  };
+  // Destroyed components leave the lists here, outside every walk, so a walk's
+  // indices stay valid whatever its hooks do.
+  void RemoveDeadComponents();
+  // A created component is being destroyed.
+  void Forgotten();
+  std::vector<Ref<Component>>& ListOf(std::uint8_t frameHook);
+  template <class F>
+  static void Walk(std::vector<Ref<Component>>& list, F& hook) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = list[i].Get();
+      if (c && !c->IsBeingDestroyed() && c->IsActiveAndEnabled()) hook(*c);
+    }
+  }
+
+  std::vector<Ref<Component>> components_;
+  std::vector<Ref<Component>> unstarted_;
+  std::vector<Ref<Component>> physicsSteppers_;
+  std::vector<Ref<Component>> updaters_;
+  std::vector<Ref<Component>> lateUpdaters_;
+  std::vector<PendingDestroy> pending_;
+  // Created components destroyed since the lists were last tidied: the full
+  // list is only tidied once they are a good share of it.
+  std::uint64_t createdCount_ = 0;
+  std::size_t destroyedSinceTidy_ = 0;
+  bool hookListsHaveDead_ = false;
+};
+
+// Shorthands on the current runtime's world.
+void Destroy(Object& target, float delaySeconds = 0.0f);
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "platform/time/routine.h"
+#include "platform/time/time.h"
+#include "platform/objects/world.h"
+#include "support/hook_recorder.h"
+#include "support/runtime_fixture.h"
+
+using ::testing::ElementsAre;
+using test::HookRecorder;
+
+namespace {
+
+// Writes its routine's resumptions into the journal, to place them in the frame.
+class RoutineRecorder : public HookRecorder {
+ protected:
+  void OnStart() override {
+    HookRecorder::OnStart();
+    StartRoutine(Loop());
+  }
+  engine::Routine Loop() {
+    for (;;) {
+      co_await engine::NextFrame{};
+      Journal().push_back(GetGameObject().Name() + ".routine");
+    }
+  }
+};
+
+class FrameOrderTest : public test::RuntimeTest {
+ protected:
+  FrameOrderTest() { HookRecorder::Journal().clear(); }
+};
+
+TEST_F(FrameOrderTest, HooksRunInTheWrittenOrderAcrossFrames) {
+  frameSeconds_ = 0.03f;  // one physics step in the first frame, two in the second (0.06 s in all)
+  auto& a = engine::GameObject::Create("A");
+  a.AddComponent<RoutineRecorder>();
+  auto& b = engine::GameObject::Create("B");
+  b.AddComponent<HookRecorder>();
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("A.create", "A.enable", "B.create", "B.enable"));
+
+  HookRecorder::Journal().clear();
+  Step();
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("A.start", "B.start", "A.physics", "B.physics", "A.update",
+                                                   "B.update", "A.late", "B.late"));
+  HookRecorder::Journal().clear();
+  engine::Destroy(b);
+  Step();
+  EXPECT_THAT(HookRecorder::Journal(),
+              ElementsAre("A.physics", "B.physics", "A.physics", "B.physics", "A.update", "B.update", "A.routine",
+                          "A.late", "B.late", "B.disable", "B.destroy"));
+}
+
+TEST_F(FrameOrderTest, PhysicsStepsFollowTheScaledFrameTime) {
+  struct Case {
+    float frameSeconds;
+    float timeScale;
+    int frames;
+    std::size_t steps;
+  };
+  const Case cases[] = {
+      {1.0f / 60.0f, 1.0f, 60, 50},  // 50 steps a second
+      {0.05f, 1.0f, 10, 25},
+      {0.05f, 0.5f, 10, 12},  // 0.25 s of game time: 12 whole steps, the rest waits
+      {0.05f, 0.0f, 10, 0},
+      {2.0f, 1.0f, 1, 16},  // a stall counts as a third of a second
+  };
+  for (const Case& c : cases) {
+    Restart();
+    engine::GameObject::Create("P").AddComponent<HookRecorder>();
+    frameSeconds_ = 0.0f;
+    Step();  // the start hook, without time passing
+    HookRecorder::Journal().clear();
+    engine::Time::SetTimeScale(c.timeScale);
+    frameSeconds_ = c.frameSeconds;
+    Step(c.frames);
+    EXPECT_EQ(HookRecorder::Only("physics").size(), c.steps) << c.frameSeconds << " s frames at scale " << c.timeScale;
+    EXPECT_EQ(HookRecorder::Only("update").size(), static_cast<std::size_t>(c.frames));
+  }
+}
+
+TEST_F(FrameOrderTest, ObjectsMadeDuringAnUpdateStartBeforeTheirFirstUpdateNextFrame) {
+  class Spawner : public engine::Behaviour {
+   protected:
+    void OnUpdate() override {
+      if (spawned_) return;
+      spawned_ = true;
+      engine::GameObject::Create("Child").AddComponent<HookRecorder>();
+    }
+    bool spawned_ = false;
+  };
+  engine::GameObject::Create("S").AddComponent<Spawner>();
+  Step();
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Child.create", "Child.enable"));
+  HookRecorder::Journal().clear();
+  Step();
+  EXPECT_THAT(HookRecorder::Only("start"), ElementsAre("Child.start"));
+  EXPECT_EQ(HookRecorder::Journal().front(), "Child.start");
+}
+
+TEST_F(FrameOrderTest, DeactivationAndDisablingRunTheirHooksAtOnce) {
+  auto& parent = engine::GameObject::Create("Parent");
+  parent.AddComponent<HookRecorder>();
+  auto& child = engine::GameObject::Create("Child", &parent.GetTransform());
+  auto& recorder = child.AddComponent<HookRecorder>();
+  Step();
+  HookRecorder::Journal().clear();
+
+  parent.SetActive(false);
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Parent.disable", "Child.disable"));
+  Step();
+  EXPECT_THAT(HookRecorder::Only("update"), ElementsAre());
+  child.SetActive(false);  // stays inactive when the parent comes back
+  HookRecorder::Journal().clear();
+  parent.SetActive(true);
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Parent.enable"));
+  child.SetActive(true);
+  recorder.SetEnabled(false);
+  recorder.SetEnabled(true);
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Parent.enable", "Child.enable", "Child.disable", "Child.enable"));
+}
+
+TEST_F(FrameOrderTest, ObjectsFirstActivatedLaterAreCreatedThen) {
+  auto& object = engine::GameObject::Create("Late");
+  object.SetActive(false);
+  object.AddComponent<HookRecorder>();
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre());
+  object.SetActive(true);
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Late.create", "Late.enable"));
+}
+
+}  // namespace
