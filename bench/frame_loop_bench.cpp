@@ -7,12 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
-
-#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/time/routine.h"
+#include "platform/objects/game_object.h"
 #include "platform/runtime.h"
-
+#include "platform/time/routine.h"
 
 namespace {
 

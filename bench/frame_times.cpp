@@ -40,8 +40,10 @@ void BM_RouteFrameTimes(benchmark::State& state) {
       runtime.RunFrame();
       const auto end = Clock::now();
       // The first frame puts the level in place: it counts as the load.
-      if (frame == 1) loadMilliseconds = std::chrono::duration<double, std::milli>(end - loadStart).count();
-      else frameMicroseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+      if (frame == 1)
+        loadMilliseconds = std::chrono::duration<double, std::milli>(end - loadStart).count();
+      else
+        frameMicroseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     allocations = bench::Allocations() - allocationsAtOneSecond;
   }
@@ -51,8 +53,8 @@ void BM_RouteFrameTimes(benchmark::State& state) {
   state.counters["p99_us"] = p99;
   state.counters["p99_over_median"] = p99 / median;
   state.counters["max_us"] = *std::max_element(frameMicroseconds.begin(), frameMicroseconds.end());
-  state.counters["frames_over_1ms"] =
-      static_cast<double>(std::count_if(frameMicroseconds.begin(), frameMicroseconds.end(), [](double us) { return us > 1000.0; }));
+  state.counters["frames_over_1ms"] = static_cast<double>(
+      std::count_if(frameMicroseconds.begin(), frameMicroseconds.end(), [](double us) { return us > 1000.0; }));
   state.counters["level_load_ms"] = loadMilliseconds;
   state.counters["allocations_after_1s"] = static_cast<double>(allocations);
 }

@@ -23,8 +23,8 @@
 #include "core/b.h"
 #include "flow/level_settings.h"
 #include "flow/scene_controller.h"
-#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/layer_filter.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime.h"
@@ -49,8 +49,7 @@ class StepCounter : public engine::Behaviour {
 // The world's bodies copied fixture by fixture, with the same layer filter.
 class BareWorld {
  public:
-  BareWorld(b2World& source, const engine::ProjectSettings& project)
-      : world_(source.GetGravity()), filter_(project) {
+  BareWorld(b2World& source, const engine::ProjectSettings& project) : world_(source.GetGravity()), filter_(project) {
     world_.SetContactFilter(&filter_);
     for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
       b2BodyDef def;
@@ -128,7 +127,8 @@ class LevelRun {
     game::BattleEntity* battle = game::BattleEntity::Instance();
     for (int i = 0; i < enemies; ++i) {
       const float share = (static_cast<float>(i) + 0.5f) / static_cast<float>(enemies);
-      game::Character* enemy = game::Character::CreateCharacter({kLeftX + share * (kRightX - kLeftX), kDropY, 0.0f}, soldier);
+      game::Character* enemy =
+          game::Character::CreateCharacter({kLeftX + share * (kRightX - kLeftX), kDropY, 0.0f}, soldier);
       enemy->GetGameObject().AddComponent<game::AIController>().Init(enemy, Player(), &config_);
       battle->EnemiesCharacters().emplace_back(enemy);
     }

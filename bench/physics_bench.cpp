@@ -13,7 +13,6 @@
 #include <box2d/box2d.h>
 
 #include "allocation_counter.h"
-
 #include "platform/objects/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"

@@ -9,14 +9,13 @@
 #include <glm/glm.hpp>
 
 #include "allocation_counter.h"
-
 #include "characters/character.h"
 #include "characters/input_base_class.h"
 #include "characters/weapon_entity.h"
 #include "control/input_controller.h"
 #include "platform/audio/audio_system.h"
-#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/resources.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scene_manager.h"
@@ -104,8 +103,8 @@ void BM_RifleHeldDown(benchmark::State& state) {
   for (auto _ : state) Fire(firing, 1000);
   state.counters["allocations_per_1000_frames"] = benchmark::Counter(
       static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(state.iterations()));
-  state.counters["shots_per_1000_frames"] =
-      benchmark::Counter(static_cast<double>(Shots(*firing.runtime) - shotsBefore) / static_cast<double>(state.iterations()));
+  state.counters["shots_per_1000_frames"] = benchmark::Counter(
+      static_cast<double>(Shots(*firing.runtime) - shotsBefore) / static_cast<double>(state.iterations()));
 }
 // 0: the trigger released, the same scene standing still, for comparison.
 BENCHMARK(BM_RifleHeldDown)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

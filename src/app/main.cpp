@@ -21,17 +21,17 @@
 #include "flow/scene_controller.h"
 #include "menus/base_window.h"
 #include "menus/main_menu_ui.h"
-#include "platform/resources/fields.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/input/scripted_input.h"
-#include "platform/resources/json_schema.h"
-#include "platform/scenes/load_context.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "platform/resources/fields.h"
+#include "platform/resources/json_schema.h"
+#include "platform/resources/type_registry.h"
 #include "platform/runtime.h"
-#include "platform/headless/headless_backend.h"
+#include "platform/scenes/load_context.h"
 #include "platform/sdl/sdl_window_backend.h"
 #include "platform/time/time.h"
-#include "platform/resources/type_registry.h"
 #include "platform/ui/event_system.h"
 
 namespace {
@@ -98,7 +98,8 @@ std::filesystem::path ProfileFile(const std::string& profileDir) {
   const std::filesystem::path earlier = folder.parent_path() / "sideview" / "game" / "profile.json";
   std::error_code error;
   if (!std::filesystem::exists(file) && std::filesystem::exists(earlier)) std::filesystem::rename(earlier, file, error);
-  if (error) engine::Log::Error("Cannot move the profile " + earlier.string() + " to " + file.string() + ": " + error.message());
+  if (error)
+    engine::Log::Error("Cannot move the profile " + earlier.string() + " to " + file.string() + ": " + error.message());
   return file;
 }
 
@@ -243,15 +244,19 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seedText, "Seed of every random number of the run");
   app.add_option("--screenshot", options.screenshot, "At the end, write the last frame to this PNG file");
   std::string schemaFolder;
-  app.add_option("--schema", schemaFolder, "Write JSON Schemas of the scene, template and settings files here, then stop");
-  CLI::Option* windowedFlag =
-      app.add_flag_callback("--windowed", [&] { options.fullscreen = false; }, "Start in a window this time");
-  app.add_flag_callback("--fullscreen", [&] { options.fullscreen = true; }, "Start in desktop fullscreen this time")
+  app.add_option("--schema", schemaFolder,
+                 "Write JSON Schemas of the scene, template and settings files here, then stop");
+  CLI::Option* windowedFlag = app.add_flag_callback(
+      "--windowed", [&] { options.fullscreen = false; }, "Start in a window this time");
+  app.add_flag_callback(
+         "--fullscreen", [&] { options.fullscreen = true; }, "Start in desktop fullscreen this time")
       ->excludes(windowedFlag);
   // An empty value would read as an option not given: a run without end, seed 0,
   // the first scene, no level.
   const CLI::Validator notEmpty(
-      [](const std::string& value) { return value.empty() ? std::string("expected a value, got an empty one") : std::string(); },
+      [](const std::string& value) {
+        return value.empty() ? std::string("expected a value, got an empty one") : std::string();
+      },
       "");
   for (CLI::Option* option : app.get_options())
     if (option->get_type_size() > 0) option->check(notEmpty);
@@ -267,7 +272,8 @@ int main(int argc, char** argv) {
   if (!options.framesText.empty())
     options.frames = app::ParseNumberArgument("--frames", options.framesText, 1LL, LLONG_MAX, badNumber);
   if (!options.seedText.empty())
-    options.seed = app::ParseNumberArgument("--seed", options.seedText, std::uint64_t{0}, UINT64_MAX, badNumber).value_or(0);
+    options.seed =
+        app::ParseNumberArgument("--seed", options.seedText, std::uint64_t{0}, UINT64_MAX, badNumber).value_or(0);
   if (!badNumber.empty()) {
     std::fprintf(stderr, "error: %s\n", badNumber.c_str());
     return kExitArguments;
@@ -287,8 +293,8 @@ int main(int argc, char** argv) {
   runtimeOptions.generatedAssets = data / "generated";
   runtimeOptions.audioDevice = !options.headless;
   if (!options.headless) {
-    runtimeOptions.backend =
-        engine::SdlWindowBackend::Create(GameWindow(data, options.fullscreen, runtimeOptions.profileFile.parent_path()));
+    runtimeOptions.backend = engine::SdlWindowBackend::Create(
+        GameWindow(data, options.fullscreen, runtimeOptions.profileFile.parent_path()));
     if (!runtimeOptions.backend && !options.frames) options.frames = kFallbackDemoFrames;
   }
   // Only a screenshot needs a picture: drawing every frame in software would

@@ -2,10 +2,10 @@
 
 #include "core/audio_clip_preset.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/layer_mask.h"
 #include "platform/objects/object.h"
 #include "platform/render/renderer.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game {
 

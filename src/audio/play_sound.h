@@ -2,15 +2,16 @@
 
 #include "core/audio_clip_preset.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
 #include "platform/render/renderer.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game {
 
 // Plays its preset when an animation event or a UI event calls PlaySoundNow;
 // optionally only while its renderer is seen by a camera.
-//   {"type": "PlaySound", "ClipPresset": {"Clip": "sounds/step1.wav"}, "PlayIfRendererIsVisible": true, "Renderer": "#body"}
+//   {"type": "PlaySound", "ClipPresset": {"Clip": "sounds/step1.wav"}, "PlayIfRendererIsVisible": true, "Renderer":
+//   "#body"}
 class PlaySound : public engine::Behaviour {
  public:
   AudioClipPreset ClipPresset;

@@ -7,14 +7,14 @@
 #include <fmt/format.h>
 
 #include "core/b.h"
+#include "core/float_math.h"
 #include "core/player_profile.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/log.h"
-#include "platform/time/random.h"
-#include "platform/runtime.h"
-#include "core/float_math.h"
-#include "platform/time/time.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
+#include "platform/time/random.h"
+#include "platform/time/time.h"
 
 namespace game {
 namespace {
@@ -41,7 +41,8 @@ void SoundController::PlaySound(const AudioClipPreset* clipPreset) { PlaySound(c
 
 void SoundController::PlaySound(const AudioClipPreset* clipPreset, float multiPlierVolume) {
   SoundController* controller = Registered();
-  if (controller && clipPreset) controller->PlaySound(clipPreset->Clip, clipPreset->Volume * multiPlierVolume, clipPreset->Priority);
+  if (controller && clipPreset)
+    controller->PlaySound(clipPreset->Clip, clipPreset->Volume * multiPlierVolume, clipPreset->Priority);
 }
 
 void SoundController::StopSound(const AudioClipPreset* clipPreset) {
@@ -59,7 +60,8 @@ void SoundController::AwakeSingleton() {
 void SoundController::ReportMissingSources() const {
   if (!MusicSource) engine::Log::Error("SoundController has no MusicSource; the music stays silent", this);
   for (std::size_t i = 0; i < SoundsSource.size(); ++i)
-    if (!SoundsSource[i].Source) engine::Log::Error(fmt::format("SoundController: SoundsSource {} has no Source and is left out", i), this);
+    if (!SoundsSource[i].Source)
+      engine::Log::Error(fmt::format("SoundController: SoundsSource {} has no Source and is left out", i), this);
 }
 
 void SoundController::UpdateVolume() {

@@ -1,7 +1,7 @@
 #include "characters/battle_entity.h"
 
-#include "core/float_math.h"
 #include "characters/character.h"
+#include "core/float_math.h"
 #include "platform/runtime.h"
 #include "platform/time/time.h"
 
@@ -40,8 +40,6 @@ double BattleEntity::LevelTime() const { return engine::Time::GameTime() - start
 
 void BattleEntity::SetControlledCharacter(Character* character) { controlledCharacter_ = character; }
 
-bool BattleEntity::GameInPause() {
-  return IsApproximatelyZero(engine::Time::TimeScale()) || LevelIsOver();
-}
+bool BattleEntity::GameInPause() { return IsApproximatelyZero(engine::Time::TimeScale()) || LevelIsOver(); }
 
 }  // namespace game

@@ -14,18 +14,18 @@
 #include "core/float_math.h"
 #include "flow/game_panel.h"
 #include "platform/animation/animator.h"
+#include "platform/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
-#include "platform/log.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/resources/type_registry.h"
 #include "platform/runtime.h"
 #include "platform/scenes/template.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
-#include "platform/resources/type_registry.h"
 #include "world/camera_controller.h"
 
 namespace game {
@@ -36,7 +36,8 @@ constexpr const char* kDeathState = "death";
 
 }  // namespace
 
-Character* Character::CreateCharacter(const glm::vec3& spawnPoint, const GameBalance::CharacterDescription* description) {
+Character* Character::CreateCharacter(const glm::vec3& spawnPoint,
+                                      const GameBalance::CharacterDescription* description) {
   if (!description || !description->CharacterTemplate()) {
     engine::Log::Error(description ? "CharacterDescription " + description->Name() + " has no characterTemplate"
                                    : "CreateCharacter needs a CharacterDescription");
@@ -70,9 +71,12 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
     const engine::Ref<engine::SpriteRenderer>& renderer;
     const engine::Sprite* picture;
   } arms[] = {
-      {FirstShoulder, description.FirstShoulder()},   {FirstForearm, description.FirstForearm()},
-      {FirstForearmOutline, description.FirstForearmOutline()}, {SecondShoulder, description.SecondShoulder()},
-      {SecondForearm, description.SecondForearm()}, {SecondForearmOutline, description.SecondForearmOutline()},
+      {FirstShoulder, description.FirstShoulder()},
+      {FirstForearm, description.FirstForearm()},
+      {FirstForearmOutline, description.FirstForearmOutline()},
+      {SecondShoulder, description.SecondShoulder()},
+      {SecondForearm, description.SecondForearm()},
+      {SecondForearmOutline, description.SecondForearmOutline()},
   };
   for (const auto& arm : arms)
     if (arm.renderer) arm.renderer->SetSprite(arm.picture);
@@ -119,7 +123,9 @@ struct UserCharacterDeath {
 };
 }  // namespace
 
-engine::Event<>& Character::OnUserCharacterDeath() { return engine::Runtime::Current().RunLocal<UserCharacterDeath>().event; }
+engine::Event<>& Character::OnUserCharacterDeath() {
+  return engine::Runtime::Current().RunLocal<UserCharacterDeath>().event;
+}
 
 bool Character::IsUserControlled() const { return input_ && input_->SteersPlayer(); }
 

@@ -13,11 +13,11 @@
 #include "characters/weapon_inventory.h"
 #include "core/audio_clip_preset.h"
 #include "platform/ads/interstitial.h"
-#include "platform/objects/component.h"
 #include "platform/event.h"
-#include "platform/resources/fields_fwd.h"
+#include "platform/objects/component.h"
 #include "platform/objects/layer_mask.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class Animator;

@@ -3,8 +3,8 @@
 #include "characters/weapon_item.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/render/sprite.h"
-#include "platform/scenes/template.h"
 #include "platform/resources/type_registry.h"
+#include "platform/scenes/template.h"
 
 namespace game::GameBalance {
 

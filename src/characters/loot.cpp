@@ -2,9 +2,9 @@
 
 #include "audio/sound_controller.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/type_registry.h"
-#include "platform/objects/world.h"
 
 namespace game {
 

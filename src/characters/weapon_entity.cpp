@@ -13,13 +13,13 @@
 #include "core/routine_helper.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/time/random.h"
 #include "platform/runtime.h"
+#include "platform/time/random.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
 #include "world/world_effects.h"
 #include "world/world_logic.h"
 
@@ -91,8 +91,7 @@ float WeaponEntity::CurrentScatter() const {
 void WeaponEntity::Shot(glm::vec2 shotDirection) {
   game::Character* owner = character_.Get();
   // A press on an empty weapon clicks, so the player knows why nothing came out.
-  if (owner && !owner->IsDead() && MagazineIsEmpty() && !isReloading_)
-    SoundController::PlaySound(&owner->DryFireSound);
+  if (owner && !owner->IsDead() && MagazineIsEmpty() && !isReloading_) SoundController::PlaySound(&owner->DryFireSound);
   TryShot(shotDirection);
 }
 
@@ -106,9 +105,12 @@ void WeaponEntity::TryShot(glm::vec2 shotDirection) {
   // An aim point exactly on the character gives no direction to fire in.
   if (shotDirection == glm::vec2(0.0f)) return;
   const glm::vec2 direction = Scattered(shotDirection);
-  if (weapon_->IsBulletType() || weapon_->IsBulletRayShotType()) ProjectileShot(direction);
-  else if (weapon_->IsGrenadeType()) GrenadeShot(direction);
-  else FastRayShot(direction);
+  if (weapon_->IsBulletType() || weapon_->IsBulletRayShotType())
+    ProjectileShot(direction);
+  else if (weapon_->IsGrenadeType())
+    GrenadeShot(direction);
+  else
+    FastRayShot(direction);
 }
 
 glm::vec2 WeaponEntity::Scattered(glm::vec2 v) const {
@@ -138,8 +140,8 @@ void WeaponEntity::ProjectileShot(glm::vec2 shotDirection) {
     world->CreateRayBullet(ShotStart(), direction, weapon_->SpeedBullet(), weapon_->PowerBullet(),
                            weapon_->DamageBullet(), weapon_->LifeTimeBullet(), mask, weapon_->RayColor());
   else
-    world->CreateBullet(ShotStart(), direction, weapon_->SpeedBullet(), weapon_->PowerBullet(),
-                        weapon_->DamageBullet(), weapon_->LifeTimeBullet(), mask);
+    world->CreateBullet(ShotStart(), direction, weapon_->SpeedBullet(), weapon_->PowerBullet(), weapon_->DamageBullet(),
+                        weapon_->LifeTimeBullet(), mask);
   ShotAction();
 }
 

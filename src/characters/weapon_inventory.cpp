@@ -81,7 +81,8 @@ engine::ReservedPool::Owned<WeaponEntity> WeaponInventory::WeaponFromLoot(const 
 void WeaponInventory::LootReached(Loot& loot, int slots) {
   // Loot destroyed while in reach never reports leaving.
   std::erase_if(lootInReach_, [](const engine::Ref<Loot>& inReach) { return !inReach; });
-  if (std::find(lootInReach_.begin(), lootInReach_.end(), &loot) == lootInReach_.end()) lootInReach_.emplace_back(&loot);
+  if (std::find(lootInReach_.begin(), lootInReach_.end(), &loot) == lootInReach_.end())
+    lootInReach_.emplace_back(&loot);
   TakeLoot(loot, slots);
 }
 
@@ -110,8 +111,8 @@ void WeaponInventory::TakeLoot(Loot& loot, int slots) {
       LootLeft(loot);
       return;
     }
-    const std::int64_t topped = static_cast<std::int64_t>(carried->CartridgesTotal()) + loot.CartridgesTotal() +
-                                loot.CartridgesInMagazine();
+    const std::int64_t topped =
+        static_cast<std::int64_t>(carried->CartridgesTotal()) + loot.CartridgesTotal() + loot.CartridgesInMagazine();
     carried->SetCartridgesTotal(static_cast<int>(std::min<std::int64_t>(topped, WeaponEntity::kInfiniteCount)));
     owner_.UpdateGamePanel();
   } else {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/audio_clip_preset.h"
-#include "platform/resources/asset.h"
 #include "platform/color.h"
+#include "platform/resources/asset.h"
 #include "platform/resources/fields_fwd.h"
 
 namespace engine {

@@ -6,17 +6,17 @@
 #include "characters/character.h"
 #include "core/b.h"
 #include "core/extensions.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/time/random.h"
 #include "platform/render/renderer.h"
-#include "platform/runtime.h"
-#include "platform/time/time.h"
-#include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
+#include "platform/time/random.h"
+#include "platform/time/time.h"
 
 namespace game {
 namespace {
@@ -174,8 +174,10 @@ void AIController::UpdateIsVisibleState() {
     if (!enabledControl_) OnEnabledControl(true);
     invisibleTimer_ = 0.0f;
   } else if (enabledControl_) {
-    if (invisibleTimer_ >= config_->EnabledTimeOnInvisible) OnEnabledControl(false);
-    else invisibleTimer_ += engine::Time::FixedDeltaTime();
+    if (invisibleTimer_ >= config_->EnabledTimeOnInvisible)
+      OnEnabledControl(false);
+    else
+      invisibleTimer_ += engine::Time::FixedDeltaTime();
   }
 }
 
@@ -230,7 +232,8 @@ void AIController::LookForEnemy(engine::LayerMask sightMask) {
 
   const glm::vec2 eye = Position() + config_->OffsetHeadPosition;
   const engine::Collider2D* seen = SeenEnemy(eye, sightMask);
-  if (!seen && config_->LobSightHeight > 0.0f) seen = SeenEnemy(eye + glm::vec2(0.0f, config_->LobSightHeight), sightMask);
+  if (!seen && config_->LobSightHeight > 0.0f)
+    seen = SeenEnemy(eye + glm::vec2(0.0f, config_->LobSightHeight), sightMask);
   if (seen) {
     StopRoutine(waitRoutine_);
     waitRoutine_ = {};
@@ -266,8 +269,8 @@ glm::vec2 AIController::LobAimPoint(glm::vec2 from, glm::vec2 target) const {
   const float discriminant = v * v * v * v - g * (g * dx * dx + 2.0f * dy * v * v);
   // Out of reach: the widest throw, 45 degrees. Otherwise the high arc, which
   // comes down over cover instead of into it.
-  const float angle = discriminant < 0.0f || dx < 1e-3f ? glm::radians(45.0f)
-                                                          : std::atan2(v * v + std::sqrt(discriminant), g * dx);
+  const float angle =
+      discriminant < 0.0f || dx < 1e-3f ? glm::radians(45.0f) : std::atan2(v * v + std::sqrt(discriminant), g * dx);
   return from + glm::vec2(side * std::cos(angle), std::sin(angle)) * 3.0f;
 }
 

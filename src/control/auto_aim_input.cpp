@@ -8,8 +8,8 @@
 #include "characters/weapon_entity.h"
 #include "characters/weapon_item.h"
 #include "control/input_controller.h"
-#include "platform/render/renderer.h"
 #include "platform/objects/transform.h"
+#include "platform/render/renderer.h"
 #include "platform/resources/type_registry.h"
 
 namespace game {

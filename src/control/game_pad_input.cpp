@@ -4,8 +4,8 @@
 #include "characters/character.h"
 #include "core/float_math.h"
 #include "platform/input/input.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 
@@ -23,8 +23,10 @@ void GamePadInput::UpdateInput() {
     if (AimAtTarget(*character)) return;
     b = 0.0f;
     // Only a push to the right looks right; a stick pushed straight up or down looks left.
-    if (VectorEquals(moveAxis_, {0.0f, 0.0f})) a = static_cast<float>(character->DirectionByX());
-    else a = h > 0.0f ? 1.0f : -1.0f;
+    if (VectorEquals(moveAxis_, {0.0f, 0.0f}))
+      a = static_cast<float>(character->DirectionByX());
+    else
+      a = h > 0.0f ? 1.0f : -1.0f;
   }
   const float d = DistanceToAim();
   AimFrom(*character, {a * d, b * d});

@@ -6,9 +6,9 @@
 #include "core/player_profile.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
 #include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 
@@ -16,9 +16,12 @@ void InputController::AwakeSingleton() { SetController(PlayerProfile::GetInputTy
 
 InputBaseClass* InputController::ProviderOf(InputType type) const {
   switch (type) {
-    case InputType::TouchScreen: return TouchScreenInput.Get();
-    case InputType::GamePad: return GamePadInput.Get();
-    case InputType::KeyboardAndMouse: return KeyBoardAndMouseInput.Get();
+    case InputType::TouchScreen:
+      return TouchScreenInput.Get();
+    case InputType::GamePad:
+      return GamePadInput.Get();
+    case InputType::KeyboardAndMouse:
+      return KeyBoardAndMouseInput.Get();
   }
   return nullptr;
 }
@@ -33,8 +36,10 @@ void InputController::SetController(InputType type) {
   currentController_ = provider;
   inputType_ = type;
   PlayerProfile::SetInputType(type);
-  if (provider) provider->SelectInput(this);
-  else engine::Log::Error("InputController has no KeyBoardAndMouseInput; nobody steers the character", this);
+  if (provider)
+    provider->SelectInput(this);
+  else
+    engine::Log::Error("InputController has no KeyBoardAndMouseInput; nobody steers the character", this);
   if (Character* character = selectedCharacter_.Get()) character->SetInput(provider);
 }
 

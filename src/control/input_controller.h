@@ -3,9 +3,9 @@
 #include "characters/input_base_class.h"
 #include "core/input_type.h"
 #include "core/singleton.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/input/key_code.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game {
 

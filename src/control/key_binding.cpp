@@ -11,9 +11,9 @@
 #include "core/extensions.h"
 #include "core/player_profile.h"
 #include "platform/event.h"
-#include "platform/resources/fields.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/resources/fields.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -65,13 +65,13 @@ constexpr auto kKeyboardButtons = [] {
   range(KeyCode::Mouse0, KeyCode::Mouse6);
   range(KeyCode::A, KeyCode::Z);
   range(KeyCode::Alpha0, KeyCode::Alpha9);
-  list({KeyCode::Comma, KeyCode::Period, KeyCode::Question, KeyCode::Quote, KeyCode::LeftBracket,
-        KeyCode::RightBracket, KeyCode::Backslash, KeyCode::Semicolon, KeyCode::Minus, KeyCode::Equals});
+  list({KeyCode::Comma, KeyCode::Period, KeyCode::Question, KeyCode::Quote, KeyCode::LeftBracket, KeyCode::RightBracket,
+        KeyCode::Backslash, KeyCode::Semicolon, KeyCode::Minus, KeyCode::Equals});
   range(KeyCode::Keypad0, KeyCode::Keypad9);
   list({KeyCode::KeypadDivide, KeyCode::KeypadEquals, KeyCode::KeypadMinus, KeyCode::KeypadMultiply,
         KeyCode::KeypadPeriod, KeyCode::KeypadPlus});
-  list({KeyCode::LeftControl, KeyCode::RightControl, KeyCode::LeftCommand, KeyCode::RightCommand,
-        KeyCode::LeftShift, KeyCode::RightShift});
+  list({KeyCode::LeftControl, KeyCode::RightControl, KeyCode::LeftCommand, KeyCode::RightCommand, KeyCode::LeftShift,
+        KeyCode::RightShift});
   list({KeyCode::Tab, KeyCode::Space});
   list({KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::RightArrow, KeyCode::DownArrow});
   // Evaluated at compile time, so a list that does not fill the array fails the build.
@@ -94,9 +94,12 @@ Model& TheModel() { return engine::Runtime::Current().RunLocal<Model>(); }
 // Touch, and a number that is no input type, have no map.
 KeyMap* MapOf(InputType inputType) {
   switch (inputType) {
-    case InputType::KeyboardAndMouse: return &TheModel().keyboardKeys;
-    case InputType::GamePad: return &TheModel().gamePadKeys;
-    case InputType::TouchScreen: break;
+    case InputType::KeyboardAndMouse:
+      return &TheModel().keyboardKeys;
+    case InputType::GamePad:
+      return &TheModel().gamePadKeys;
+    case InputType::TouchScreen:
+      break;
   }
   return nullptr;
 }
@@ -139,8 +142,8 @@ bool KeyBinding::GetKeyUp(ActionKey actionKey) { return CurrentInput().GetKeyUp(
 
 void KeyBinding::SetInDictionary(InputType inputType, ActionKey key, KeyCode newKey) {
   if (!IsKeyCode(newKey)) {
-    engine::Log::Error(fmt::format("No key has the code {}; {} keeps its binding", static_cast<int>(newKey),
-                                   engine::EnumName(key)));
+    engine::Log::Error(
+        fmt::format("No key has the code {}; {} keeps its binding", static_cast<int>(newKey), engine::EnumName(key)));
     return;
   }
   if (KeyMap* map = MapOf(inputType)) {
@@ -161,7 +164,8 @@ void KeyBinding::SaveKeys() {
     case InputType::KeyboardAndMouse:
       WriteBindings(kKeyboardDefaults, TheModel().keyboardKeys, &PlayerProfile::SetKeyBoard);
       break;
-    case InputType::TouchScreen: break;
+    case InputType::TouchScreen:
+      break;
   }
   LoadKeys();
   RefreshWindow();

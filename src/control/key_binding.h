@@ -79,7 +79,6 @@ class KeyBinding : public BaseWindow {
   static std::span<const engine::KeyCode> AvailableGamePadButtons();
   static std::span<const engine::KeyCode> AvailableKeyBoardsButtons();
 
-
  protected:
   // The window whose rows show the bindings; it registers itself when it
   // initialises.

@@ -1,6 +1,5 @@
 // The window side of KeyBinding: the rows of the main menu's key binding window.
 #include "control/key_binding.h"
-
 #include "core/extensions.h"
 #include "core/player_profile.h"
 #include "menus/key_binding_ui.h"

@@ -5,8 +5,8 @@
 #include "control/key_binding.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 
@@ -24,9 +24,12 @@ void KeyBoardAndMouseInput::UpdateInput() {
   input.SetCursorVisible(!fighting);
   if (fighting) FollowMouse();
 
-  if (KeyBinding::GetKey(ActionKey::MoveToLeft)) moveAxis_ = {-1.0f, 0.0f};
-  else if (KeyBinding::GetKey(ActionKey::MoveToRight)) moveAxis_ = {1.0f, 0.0f};
-  else moveAxis_ = {0.0f, 0.0f};
+  if (KeyBinding::GetKey(ActionKey::MoveToLeft))
+    moveAxis_ = {-1.0f, 0.0f};
+  else if (KeyBinding::GetKey(ActionKey::MoveToRight))
+    moveAxis_ = {1.0f, 0.0f};
+  else
+    moveAxis_ = {0.0f, 0.0f};
 }
 
 void KeyBoardAndMouseInput::FollowMouse() {

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/ui/selectable.h"
 
 namespace engine {

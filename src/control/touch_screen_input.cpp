@@ -62,8 +62,7 @@ void TouchScreenInput::DescribeFields(engine::Fields<TouchScreenInput>& f) {
 }
 
 namespace {
-[[maybe_unused]] const bool registered =
-    engine::RegisterComponent<TouchScreenInput, AutoAimInput>("TouchScreenInput");
+[[maybe_unused]] const bool registered = engine::RegisterComponent<TouchScreenInput, AutoAimInput>("TouchScreenInput");
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 namespace game {
 
 void AudioClipPreset::DescribeFields(engine::Fields<AudioClipPreset>& f) {
-  f.Add("Clip", &AudioClipPreset::Clip).Add("Priority", &AudioClipPreset::Priority).Add("Volume", &AudioClipPreset::Volume);
+  f.Add("Clip", &AudioClipPreset::Clip)
+      .Add("Priority", &AudioClipPreset::Priority)
+      .Add("Volume", &AudioClipPreset::Volume);
 }
 
 namespace {

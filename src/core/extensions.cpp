@@ -1,9 +1,9 @@
 #include "core/extensions.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
+
+#include <cxxabi.h>
 
 #include "core/player_profile.h"
 #include "platform/physics/collider_2d.h"
@@ -78,7 +78,9 @@ void Extensions::SetAncoredX(engine::RectTransform& rect, float value) { rect.an
 void Extensions::SetAncoredY(engine::RectTransform& rect, float value) { rect.anchoredPosition.y = value; }
 
 namespace {
-engine::RectTransform* RectOf(engine::Image& image) { return image.GetGameObject().GetComponent<engine::RectTransform>(); }
+engine::RectTransform* RectOf(engine::Image& image) {
+  return image.GetGameObject().GetComponent<engine::RectTransform>();
+}
 }  // namespace
 
 void Extensions::SetSize(engine::Image& image, glm::vec2 size) {

@@ -10,10 +10,10 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
+#include "platform/log.h"
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/layer_mask.h"
-#include "platform/log.h"
 #include "platform/objects/transform.h"
 
 namespace engine {
@@ -102,7 +102,7 @@ class Extensions {
   }
   template <class Map>
   static typename Map::mapped_type TryGetOrCreate(Map& map, const typename Map::key_type& key,
-                                                   const typename Map::mapped_type& defaultValue) {
+                                                  const typename Map::mapped_type& defaultValue) {
     auto it = map.find(key);
     if (it != map.end()) return it->second;
     map.emplace(key, defaultValue);
@@ -111,8 +111,10 @@ class Extensions {
   template <class Map>
   static void TrySetOrCreate(Map& map, const typename Map::key_type& key, const typename Map::mapped_type& value) {
     auto it = map.find(key);
-    if (it != map.end()) it->second = value;
-    else map.emplace(key, value);
+    if (it != map.end())
+      it->second = value;
+    else
+      map.emplace(key, value);
   }
   template <class Map>
   static bool TryGetKeyValuePair(const Map& map, const typename Map::mapped_type& value,

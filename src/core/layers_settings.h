@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/objects/layer_mask.h"
 #include "platform/resources/asset.h"
 #include "platform/resources/fields_fwd.h"
-#include "platform/objects/layer_mask.h"
 
 namespace game {
 

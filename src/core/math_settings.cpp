@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/float_math.h"
-#include "platform/scenes/load_context.h"
 #include "platform/resources/type_registry.h"
+#include "platform/scenes/load_context.h"
 
 namespace game::GameBalance {
 namespace {
@@ -14,7 +14,6 @@ constexpr float kDegreesToRadians = 0.017453292f;
 
 // Nearest integer with halves to the even neighbour (the default rounding mode).
 std::int32_t RoundHalfEven(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
-
 
 // In double, then back to single precision, like the platform's float maths.
 float Cosine(float radians) { return static_cast<float>(std::cos(static_cast<double>(radians))); }
@@ -42,7 +41,9 @@ void MathSettings::GenerateValues() {
 
 float MathSettings::GetCos(float angle) const { return Lookup(Cos, RoundHalfEven(angle / RoundTo) + IndexOffset); }
 
-float MathSettings::GetSin(float angle) const { return Lookup(Sin, static_cast<std::int32_t>(angle / RoundTo) + IndexOffset); }
+float MathSettings::GetSin(float angle) const {
+  return Lookup(Sin, static_cast<std::int32_t>(angle / RoundTo) + IndexOffset);
+}
 
 float MathSettings::Lookup(const std::vector<float>& table, std::int32_t slot) const {
   if (table.empty()) return 0.0f;

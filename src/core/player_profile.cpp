@@ -68,12 +68,16 @@ int PlayerProfile::GetKeyBoard(ActionKey actionKey, int defaultKey) {
   return Store().GetInt(BindingKey(C::KeyBoardKey, actionKey), defaultKey);
 }
 
-void PlayerProfile::SetKeyBoard(ActionKey actionKey, int newKey) { Store().SetInt(BindingKey(C::KeyBoardKey, actionKey), newKey); }
+void PlayerProfile::SetKeyBoard(ActionKey actionKey, int newKey) {
+  Store().SetInt(BindingKey(C::KeyBoardKey, actionKey), newKey);
+}
 
 int PlayerProfile::GetGamePad(ActionKey actionKey, int defaultKey) {
   return Store().GetInt(BindingKey(C::GamePadKey, actionKey), defaultKey);
 }
 
-void PlayerProfile::SetGamePad(ActionKey actionKey, int newKey) { Store().SetInt(BindingKey(C::GamePadKey, actionKey), newKey); }
+void PlayerProfile::SetGamePad(ActionKey actionKey, int newKey) {
+  Store().SetInt(BindingKey(C::GamePadKey, actionKey), newKey);
+}
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/render/sprite.h"
 #include "platform/resources/asset.h"
 #include "platform/resources/fields_fwd.h"
-#include "platform/render/sprite.h"
 #include "platform/scenes/template.h"
 
 namespace game::GameBalance {

@@ -1,8 +1,8 @@
 #include "core/routine_helper.h"
 
 #include "platform/log.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 
@@ -16,7 +16,8 @@ RoutineHelper& RoutineHelper::Launcher() {
   return *instance;
 }
 
-engine::RoutineHandle RoutineHelper::LaunchRoutineWithEndAction(engine::Routine routine, std::function<void()> onCompleteAction) {
+engine::RoutineHandle RoutineHelper::LaunchRoutineWithEndAction(engine::Routine routine,
+                                                                std::function<void()> onCompleteAction) {
   return Launcher().StartRoutine(Wrap(std::move(routine), std::move(onCompleteAction)));
 }
 

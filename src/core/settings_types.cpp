@@ -1,7 +1,7 @@
 // Registration of the core settings assets.
 #include "core/b.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/world.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game {
 

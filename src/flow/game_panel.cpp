@@ -8,11 +8,11 @@
 #include "control/key_binding.h"
 #include "control/key_cap_label.h"
 #include "core/extensions.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -48,7 +48,8 @@ std::string InteractionKeyName() {
 
 void GamePanel::AwakeSingleton() {
   if (!WeaponIcon) engine::Log::Error("GamePanel has no WeaponIcon; the weapon icon is not shown", this);
-  if (!CartridgesInMagazine) engine::Log::Error("GamePanel has no CartridgesInMagazine; the magazine count is not shown", this);
+  if (!CartridgesInMagazine)
+    engine::Log::Error("GamePanel has no CartridgesInMagazine; the magazine count is not shown", this);
   if (!CartridgesTotal) engine::Log::Error("GamePanel has no CartridgesTotal; the reserve count is not shown", this);
   if (!HealthBarImage) engine::Log::Error("GamePanel has no HealthBarImage; the health bar is not shown", this);
   if (CartridgesInMagazine) magazineColor_ = CartridgesInMagazine->color;

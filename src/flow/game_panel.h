@@ -3,15 +3,15 @@
 #include <string>
 
 #include "core/singleton.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 
 namespace engine {
 class RectTransform;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 

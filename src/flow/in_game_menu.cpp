@@ -12,13 +12,13 @@
 #include "control/input_controller.h"
 #include "core/extensions.h"
 #include "flow/scene_controller.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/key_code.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/resources/type_registry.h"
 #include "platform/runtime.h"
 #include "platform/time/time.h"
-#include "platform/resources/type_registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 
@@ -71,15 +71,19 @@ void InGameMenu::OnUpdate() {
   if (BattleEntity::LevelIsOver()) return;
   // A pad that goes away mid-fight must not leave the character running, nor
   // a player who turned to another window their character.
-  const bool attentionLost = (input && input->PadInUseLost()) || engine::Runtime::Current().GetInput().WindowFocusLost();
+  const bool attentionLost =
+      (input && input->PadInUseLost()) || engine::Runtime::Current().GetInput().WindowFocusLost();
   if (attentionLost && !shown) {
     ShowPause();
     return;
   }
-  if (!engine::Runtime::Current().GetInput().GetKeyDown(engine::KeyCode::Escape) && !(input && input->PadPauseToggled()))
+  if (!engine::Runtime::Current().GetInput().GetKeyDown(engine::KeyCode::Escape) &&
+      !(input && input->PadPauseToggled()))
     return;
-  if (shown) OnContinue();
-  else ShowPause();
+  if (shown)
+    OnContinue();
+  else
+    ShowPause();
 }
 
 void InGameMenu::ShowMenu() {
@@ -117,7 +121,9 @@ void InGameMenu::ShowPause() {
 }
 
 void InGameMenu::ShowGameOver(bool endLevelTriggered) {
-  SetCaption(!endLevelTriggered ? GameOverString : SceneController::HasNextLevel() ? LevelCompleteString : GameFinishedString);
+  SetCaption(!endLevelTriggered                ? GameOverString
+             : SceneController::HasNextLevel() ? LevelCompleteString
+                                               : GameFinishedString);
   ShowSummary(endLevelTriggered);
   if (BattleEntity* battle = BattleEntity::Instance()) battle->IsGameOver = true;
   Extensions::SetActive(ContinueBtn.Get(), false);

@@ -5,8 +5,8 @@
 #include "core/audio_clip_preset.h"
 #include "core/singleton.h"
 #include "platform/event.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/time/routine.h"
 
 namespace engine {

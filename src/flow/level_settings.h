@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/resources/asset.h"
 #include "platform/resources/fields_fwd.h"
-#include "platform/render/sprite.h"
 #include "platform/scenes/template.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include "flow/level_settings.h"
 #include "flow/loading_screen.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game {
 

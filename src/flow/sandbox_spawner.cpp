@@ -16,8 +16,10 @@ void SandboxSpawner::OnStart() {
   Character* character = Character::CreateCharacter(spawnPoint, Description);
   if (!character) return;
   battle.SetControlledCharacter(character);
-  if (InputController* controller = InputController::Instance()) controller->SelectCharacter(character);
-  else engine::Log::Error("SandboxSpawner found no InputController; the character stands still", this);
+  if (InputController* controller = InputController::Instance())
+    controller->SelectCharacter(character);
+  else
+    engine::Log::Error("SandboxSpawner found no InputController; the character stands still", this);
 }
 
 void SandboxSpawner::CreateTargets(BattleEntity& battle) const {

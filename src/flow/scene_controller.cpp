@@ -30,7 +30,9 @@ void SceneController::SubscribeOnLoaded() {
   engine::Runtime::Current().GetScenes().sceneLoadFailed.Subscribe(&SceneController::OnSceneLoadFailed);
 }
 
-int SceneController::SceneIndexOf(const std::string& path) { return engine::Runtime::Current().GetScenes().SceneIndex(path); }
+int SceneController::SceneIndexOf(const std::string& path) {
+  return engine::Runtime::Current().GetScenes().SceneIndex(path);
+}
 
 int SceneController::MainWorldSceneIndex() {
   const GameBalance::LevelSettings* levels = B::Levels();

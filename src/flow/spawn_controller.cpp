@@ -9,11 +9,11 @@
 #include "control/ai_controller.h"
 #include "control/input_controller.h"
 #include "core/c.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 #include "world/camera_controller.h"
 
 namespace game {
@@ -46,8 +46,10 @@ Character* SpawnController::CreatePlayer() {
   // creation has reported why.
   Character* player = Character::CreateCharacter(spawnPoint, ChosenDescription());
   if (!player) return nullptr;
-  if (InputController* controller = InputController::Instance()) controller->SelectCharacter(player);
-  else engine::Log::Error("SpawnController found no InputController; the player's character stands still", this);
+  if (InputController* controller = InputController::Instance())
+    controller->SelectCharacter(player);
+  else
+    engine::Log::Error("SpawnController found no InputController; the player's character stands still", this);
   Battle->SetControlledCharacter(player);
   return player;
 }
@@ -91,7 +93,8 @@ void SpawnController::OnPhysicsStep() {
   if (!CameraBorderPointA || !CameraBorderPointB || Battle != BattleEntity::Instance()) return;
   const float deathLine = LowestBorder() - kFallMargin;
   auto killIfFallen = [deathLine](Character* character) {
-    if (character && !character->IsDead() && character->Position().y < deathLine) character->SetDamage(character->Health());
+    if (character && !character->IsDead() && character->Position().y < deathLine)
+      character->SetDamage(character->Health());
   };
   killIfFallen(Battle->ControlledCharacter());
   for (const engine::Ref<Character>& enemy : Battle->EnemiesCharacters()) killIfFallen(enemy.Get());

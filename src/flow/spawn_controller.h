@@ -6,8 +6,8 @@
 #include "characters/character_description.h"
 #include "control/ai_config.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class Transform;

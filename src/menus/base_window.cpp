@@ -4,10 +4,10 @@
 
 #include "menus/main_menu_ui.h"
 #include "menus/window_motion.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/time/time.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/type_registry.h"
+#include "platform/time/time.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rect_transform.h"
 

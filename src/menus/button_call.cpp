@@ -1,7 +1,7 @@
 #include "menus/button_call.h"
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/type_registry.h"
 #include "platform/ui/controls.h"
 

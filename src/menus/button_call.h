@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/objects/component.h"
 #include "platform/event.h"
-#include "platform/resources/fields_fwd.h"
+#include "platform/objects/component.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class Button;

@@ -28,8 +28,10 @@ const AudioClipPreset* CustomButton::Chosen(GlobalPreset global, const AudioClip
       const GameBalance::SoundSettings* sound = B::Sound();
       return Audible(sound ? &(sound->*global)() : nullptr);
     }
-    case game::SoundType::Custom: return Audible(&own);
-    case game::SoundType::None: break;
+    case game::SoundType::Custom:
+      return Audible(&own);
+    case game::SoundType::None:
+      break;
   }
   return nullptr;
 }
@@ -92,7 +94,8 @@ void CustomButton::DescribeFields(engine::Fields<CustomButton>& f) {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    engine::RegisterEnum<SoundType>({{"Standart", SoundType::Standart}, {"Custom", SoundType::Custom}, {"None", SoundType::None}}) &&
+    engine::RegisterEnum<SoundType>(
+        {{"Standart", SoundType::Standart}, {"Custom", SoundType::Custom}, {"None", SoundType::None}}) &&
     engine::RegisterComponent<CustomButton, engine::Button>("CustomButton");
 }
 

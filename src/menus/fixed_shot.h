@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class GameObject;

@@ -8,11 +8,11 @@
 #include "core/extensions.h"
 #include "menus/custom_button.h"
 #include "platform/animation/animator.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 
@@ -22,18 +22,24 @@ namespace {
 // The model's map of a device; touch has none.
 const KeyMap* DictionaryKey(InputType inputType) {
   switch (inputType) {
-    case InputType::GamePad: return &KeyBinding::GamePadKeys();
-    case InputType::KeyboardAndMouse: return &KeyBinding::KeyboardKeys();
-    case InputType::TouchScreen: break;
+    case InputType::GamePad:
+      return &KeyBinding::GamePadKeys();
+    case InputType::KeyboardAndMouse:
+      return &KeyBinding::KeyboardKeys();
+    case InputType::TouchScreen:
+      break;
   }
   return nullptr;
 }
 
 std::span<const engine::KeyCode> AvailableKeys(InputType inputType) {
   switch (inputType) {
-    case InputType::GamePad: return KeyBinding::AvailableGamePadButtons();
-    case InputType::KeyboardAndMouse: return KeyBinding::AvailableKeyBoardsButtons();
-    case InputType::TouchScreen: break;
+    case InputType::GamePad:
+      return KeyBinding::AvailableGamePadButtons();
+    case InputType::KeyboardAndMouse:
+      return KeyBinding::AvailableKeyBoardsButtons();
+    case InputType::TouchScreen:
+      break;
   }
   return {};
 }

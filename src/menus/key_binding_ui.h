@@ -2,8 +2,8 @@
 
 #include "core/input_type.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/time/routine.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "menus/level_ui.h"
 
 #include "menus/custom_button.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/type_registry.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"

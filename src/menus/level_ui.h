@@ -2,8 +2,8 @@
 
 #include "flow/level_settings.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class GameObject;

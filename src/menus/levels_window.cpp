@@ -8,15 +8,15 @@
 #include "menus/custom_button.h"
 #include "menus/level_ui.h"
 #include "menus/window_motion.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
+#include "platform/objects/transform.h"
+#include "platform/objects/world.h"
+#include "platform/resources/type_registry.h"
 #include "platform/runtime.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
-#include "platform/resources/type_registry.h"
-#include "platform/objects/world.h"
 #include "platform/ui/controls.h"
 
 namespace game {
@@ -70,8 +70,9 @@ void LevelsWindow::OnLevelSelected(engine::GameObject* selected) {
 }
 
 void LevelsWindow::OnLevelSelected(engine::GameObject* selected, bool withAnimation) {
-  const auto position = std::find_if(levels_.begin(), levels_.end(),
-                                     [selected](const engine::Ref<engine::GameObject>& level) { return level == selected; });
+  const auto position =
+      std::find_if(levels_.begin(), levels_.end(),
+                   [selected](const engine::Ref<engine::GameObject>& level) { return level == selected; });
   const float count = static_cast<float>(levels_.size());
   const float index = static_cast<float>(position - levels_.begin());
   const float value = count > 1.0f ? index / (count - 1.0f) : 0.0f;
@@ -88,7 +89,8 @@ void LevelsWindow::OnLevelSelected(engine::GameObject* selected, bool withAnimat
 
 engine::Routine LevelsWindow::SetScrollLevels(float newValue) {
   while (LevelsScroll && !Approximately(LevelsScroll->Value(), newValue)) {
-    LevelsScroll->SetValue(MoveTowards(LevelsScroll->Value(), newValue, engine::Time::UnscaledDeltaTime() * ScrollSpeed));
+    LevelsScroll->SetValue(
+        MoveTowards(LevelsScroll->Value(), newValue, engine::Time::UnscaledDeltaTime() * ScrollSpeed));
     co_await engine::NextFrame{};
   }
   scrollRoutine_ = {};

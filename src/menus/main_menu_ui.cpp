@@ -4,11 +4,11 @@
 #include "menus/levels_window.h"
 #include "menus/main_menu_window.h"
 #include "menus/settings_window.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 
@@ -19,8 +19,10 @@ void MainMenuUI::AwakeSingleton() {
   // bindings, and the level select window's builds its tiles.
   BaseWindow* const windows[] = {MainButtonsWindow(), SelectLevelWindow(), SettingsWindow(), KeyBindingWindow()};
   for (BaseWindow* window : windows) {
-    if (window) window->Init();
-    else engine::Log::Error("MainMenuUI is missing one of its four windows", this);
+    if (window)
+      window->Init();
+    else
+      engine::Log::Error("MainMenuUI is missing one of its four windows", this);
   }
   for (BaseWindow* window : {windows[1], windows[2], windows[3]})
     if (window) window->GetGameObject().SetActive(false);

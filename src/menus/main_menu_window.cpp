@@ -7,8 +7,8 @@
 #include "menus/main_menu_ui.h"
 #include "menus/settings_window.h"
 #include "menus/window_clicks.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "menus/menu_manager.h"
 
 #include "core/c.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
-#include "platform/runtime.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "menus/resize_position.h"
 
 #include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"

@@ -24,7 +24,9 @@ void RowLayout::OnLateUpdate() {
   }
 }
 
-void RowLayout::DescribeFields(engine::Fields<RowLayout>& f) { f.Add("Step", &RowLayout::Step).Add("Scroll", &RowLayout::Scroll); }
+void RowLayout::DescribeFields(engine::Fields<RowLayout>& f) {
+  f.Add("Step", &RowLayout::Step).Add("Scroll", &RowLayout::Scroll);
+}
 
 namespace {
 [[maybe_unused]] const bool registered = engine::RegisterComponent<RowLayout>("RowLayout");

@@ -24,7 +24,8 @@ void SettingsWindow::Init() {
   RestoreVolume(MusicSlider.Get(), PlayerProfile::MusicVolume(), &SettingsWindow::OnMusicValueChanged);
 }
 
-void SettingsWindow::RestoreVolume(engine::Slider* slider, float storedVolume, void (SettingsWindow::*onChanged)(float)) {
+void SettingsWindow::RestoreVolume(engine::Slider* slider, float storedVolume,
+                                   void (SettingsWindow::*onChanged)(float)) {
   if (!slider) return;
   slider->SetValue(storedVolume);
   slider->onValueChanged.Subscribe([window = engine::Ref<SettingsWindow>(this), onChanged](float value) {

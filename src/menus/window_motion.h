@@ -27,8 +27,8 @@ inline glm::vec2 MoveTowards(glm::vec2 current, glm::vec2 target, float maxDista
 // The platform's float comparison: within a millionth of the larger size, or
 // within a few of the smallest float.
 inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
-                                     8.0f * std::numeric_limits<float>::denorm_min());
+  return std::fabs(b - a) <
+         std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
 }
 
 }  // namespace game

@@ -32,12 +32,13 @@ class ReservedPool {
   using Owned = std::unique_ptr<T, Delete>;
   template <typename T, typename... Args>
   Owned<T> Make(Args&&... args) {
-    return Owned<T>(std::pmr::polymorphic_allocator<>(&pool_).new_object<T>(std::forward<Args>(args)...), Delete{&pool_});
+    return Owned<T>(std::pmr::polymorphic_allocator<>(&pool_).new_object<T>(std::forward<Args>(args)...),
+                    Delete{&pool_});
   }
 
  private:
   std::unique_ptr<std::byte[]> room_;
-  std::pmr::monotonic_buffer_resource arena_;  // gives the pool its chunks, never takes them back
+  std::pmr::monotonic_buffer_resource arena_;    // gives the pool its chunks, never takes them back
   std::pmr::unsynchronized_pool_resource pool_;  // takes freed entries back for the next ones
 };
 

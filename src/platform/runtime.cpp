@@ -3,9 +3,9 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/time/frame_loop.h"
-#include "platform/physics/rigidbody_2d.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/time/frame_loop.h"
 
 namespace engine {
 

@@ -9,16 +9,16 @@
 #include "platform/audio/audio_system.h"
 #include "platform/backend.h"
 #include "platform/input/input.h"
-#include "platform/store/key_value_store.h"
+#include "platform/objects/world.h"
 #include "platform/physics/physics_world.h"
-#include "platform/scenes/project_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/resources/resources.h"
-#include "platform/time/routine_scheduler.h"
 #include "platform/run_locals.h"
 #include "platform/run_state.h"
+#include "platform/scenes/project_settings.h"
 #include "platform/scenes/scene_manager.h"
-#include "platform/objects/world.h"
+#include "platform/store/key_value_store.h"
+#include "platform/time/routine_scheduler.h"
 
 namespace engine {
 

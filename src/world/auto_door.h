@@ -3,9 +3,9 @@
 #include "core/audio_clip_preset.h"
 #include "core/zero_counter.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/layer_mask.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 #include "world/i_switch.h"
 
 namespace engine {

@@ -58,8 +58,10 @@ void BackGroundController::Scroll(engine::SpriteRenderer* picture, const glm::ve
   if (!picture) return;
   engine::Transform& transform = picture->GetTransform();
   glm::vec3 position = transform.LocalPosition() + offset;
-  if (position.x > width) position.x -= 2.0f * width;
-  else if (position.x < -width) position.x += 2.0f * width;
+  if (position.x > width)
+    position.x -= 2.0f * width;
+  else if (position.x < -width)
+    position.x += 2.0f * width;
   transform.SetLocalPosition(position);
 }
 

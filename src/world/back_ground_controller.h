@@ -6,9 +6,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/color.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/layer_mask.h"
+#include "platform/resources/fields_fwd.h"
 #include "world/projectile.h"
 #include "world/spark_type.h"
 

@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "characters/battle_entity.h"
-#include "platform/time/time.h"
 #include "platform/resources/type_registry.h"
+#include "platform/time/time.h"
 
 namespace game {
 
@@ -55,8 +55,10 @@ void CameraController::JumpToTarget() {
 void CameraController::OnLateUpdate() {
   const engine::Transform* target = TargetPoint.Get();
   if (!target) return;
-  if (BattleEntity::GameInPause()) shakeLeft_ = 0.0f;
-  else shakeLeft_ = std::max(0.0f, shakeLeft_ - engine::Time::DeltaTime());
+  if (BattleEntity::GameInPause())
+    shakeLeft_ = 0.0f;
+  else
+    shakeLeft_ = std::max(0.0f, shakeLeft_ - engine::Time::DeltaTime());
   engine::Transform& camera = GetTransform();
   const glm::vec3 p = camera.Position() - glm::vec3(shakeApplied_, 0.0f);
   const glm::vec3 q = target->Position();

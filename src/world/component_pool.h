@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "platform/log.h"
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
-#include "platform/log.h"
 #include "platform/objects/object.h"
-#include "platform/scenes/template.h"
 #include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
+#include "platform/scenes/template.h"
 
 namespace game {
 
@@ -65,8 +65,8 @@ class ComponentPool {
 // names, under `owner`'s object. A missing template, or one without a T on its
 // root, is reported once, saying what the player will miss (`consequence`).
 template <class T>
-ComponentPool<T> BuildPool(engine::Component& owner, const engine::Template* source, const char* templateName, int count,
-                           const char* consequence) {
+ComponentPool<T> BuildPool(engine::Component& owner, const engine::Template* source, const char* templateName,
+                           int count, const char* consequence) {
   ComponentPool<T> pool(source, owner.GetTransform());
   if (!pool.HasTemplate())
     engine::Log::Error(fmt::format("{}: ResourceSettings' {} is missing or has no {} on its root; {}",

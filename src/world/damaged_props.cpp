@@ -4,14 +4,14 @@
 
 #include "audio/sound_controller.h"
 #include "platform/animation/animator.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
+#include "platform/objects/world.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
-#include "platform/objects/world.h"
 
 namespace game {
 
@@ -24,7 +24,8 @@ void DamagedProps::OnCreate() {
 void DamagedProps::CheckDamageView() {
   if (DamageViewIsSprite() && HealthSteps.size() != Sprites.size()) {
     engine::Log::Error(
-        "DamageView select DamageViewType.Animation and DamageViewType.Sprite HealthSteps.Length is not equal Sprites.Length",
+        "DamageView select DamageViewType.Animation and DamageViewType.Sprite HealthSteps.Length is not equal "
+        "Sprites.Length",
         this);
     engine::Destroy(GetGameObject(), DestroyDellay);
   } else if (DamageViewIsAnimation() && !DamageAnimation) {

@@ -8,8 +8,8 @@
 #include "characters/damageable_behaviour.h"
 #include "core/audio_clip_preset.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class Animator;

@@ -4,9 +4,9 @@
 #include "characters/i_damageable.h"
 #include "core/extensions.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/particle_system.h"
-#include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
 
 namespace game {

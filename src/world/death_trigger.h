@@ -4,9 +4,9 @@
 
 #include "core/audio_clip_preset.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/layer_mask.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class Collider2D;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/layer_mask.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 class Collider2D;

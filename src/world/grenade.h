@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/layer_mask.h"
+#include "platform/resources/fields_fwd.h"
 #include "world/projectile.h"
 
 namespace engine {

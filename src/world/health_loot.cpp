@@ -4,9 +4,9 @@
 #include "characters/character.h"
 #include "core/extensions.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/resources/type_registry.h"
-#include "platform/objects/world.h"
 
 namespace game {
 

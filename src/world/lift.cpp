@@ -7,16 +7,16 @@
 #include "core/b.h"
 #include "core/extensions.h"
 #include "core/layers_settings.h"
+#include "platform/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
-#include "platform/log.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/resources/type_registry.h"
 #include "platform/runtime.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
-#include "platform/resources/type_registry.h"
 
 namespace game {
 namespace {

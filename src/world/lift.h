@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/time/routine.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 #include "audio/sound_controller.h"
 #include "core/extensions.h"
 #include "platform/objects/game_object.h"
-#include "platform/render/renderer.h"
 #include "platform/objects/transform.h"
-#include "platform/resources/type_registry.h"
 #include "platform/objects/world.h"
+#include "platform/render/renderer.h"
+#include "platform/resources/type_registry.h"
 #include "world/world_logic.h"
 
 namespace game {

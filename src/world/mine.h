@@ -5,9 +5,9 @@
 #include "characters/damageable_behaviour.h"
 #include "core/audio_clip_preset.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/layer_mask.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/time/routine.h"
 #include "world/i_switch.h"
 

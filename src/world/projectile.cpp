@@ -1,10 +1,10 @@
 #include "world/projectile.h"
 
 #include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/trail_renderer.h"
-#include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
 
 namespace game {

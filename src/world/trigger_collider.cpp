@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/resources/type_registry.h"
 
@@ -26,8 +26,8 @@ void TriggerCollider::Forward(engine::Collider2D& other, bool value) {
     return;
   }
   const engine::GameObject* object = GoWithSwitch.Get();
-  engine::Log::Error(
-      fmt::format("Error: GameObject {0} without ISwitch interface", object ? object->Name() : "null"), this);
+  engine::Log::Error(fmt::format("Error: GameObject {0} without ISwitch interface", object ? object->Name() : "null"),
+                     this);
 }
 
 void TriggerCollider::DescribeFields(engine::Fields<TriggerCollider>& f) {

@@ -5,8 +5,8 @@
 #include "audio/sound_controller.h"
 #include "core/b.h"
 #include "core/extensions.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/type_registry.h"
 
 namespace game {
@@ -58,17 +58,18 @@ void WorldEffects::AwakeSingleton() {
   const char* notShown = "that effect is not shown";
   explosions_ = BuildPool<engine::ParticleSystem>(*this, templates.ExplosionTemplate(), "explosionTemplate",
                                                   ExplosionPullCount, notShown);
-  sparks_ = BuildPool<engine::ParticleSystem>(*this, templates.SparkTemplate(), "sparkTemplate", SparkPullCount, notShown);
-  raySparks_ = BuildPool<engine::ParticleSystem>(*this, templates.RaySparkTemplate(), "raySparkTemplate", SparkPullCount,
-                                                 notShown);
-  traceLines_ = BuildPool<engine::LineRenderer>(*this, templates.TraceLine(), "traceLine", TraceLinePullCount, notShown);
+  sparks_ =
+      BuildPool<engine::ParticleSystem>(*this, templates.SparkTemplate(), "sparkTemplate", SparkPullCount, notShown);
+  raySparks_ = BuildPool<engine::ParticleSystem>(*this, templates.RaySparkTemplate(), "raySparkTemplate",
+                                                 SparkPullCount, notShown);
+  traceLines_ =
+      BuildPool<engine::LineRenderer>(*this, templates.TraceLine(), "traceLine", TraceLinePullCount, notShown);
   // One hide for each pooled effect and one trace for each line at a time.
   const auto hides = static_cast<std::size_t>(std::max(0, ExplosionPullCount) + 2 * std::max(0, SparkPullCount));
   engine::PrewarmRoutineFrames(hides, [this] { return HideObjectWithDellay({}, 0.0f); });
   engine::PrewarmRoutineFrames(static_cast<std::size_t>(std::max(0, TraceLinePullCount)),
                                [this] { return Trace({}, {}, false); });
 }
-
 
 void WorldEffects::CreateExplosionEffect(glm::vec2 pos, const AudioClipPreset* sound) {
   if (engine::ParticleSystem* explosion = explosions_.Take()) {
@@ -101,7 +102,9 @@ void WorldEffects::PlayNextSparkSound(const std::vector<AudioClipPreset>& sounds
   SoundController::PlaySound(&sounds[static_cast<std::size_t>(sparkSoundIndex_)]);
 }
 
-void WorldEffects::CreateTrace(glm::vec2 from, glm::vec2 to, bool createSpark) { StartRoutine(Trace(from, to, createSpark)); }
+void WorldEffects::CreateTrace(glm::vec2 from, glm::vec2 to, bool createSpark) {
+  StartRoutine(Trace(from, to, createSpark));
+}
 
 engine::Routine WorldEffects::Trace(glm::vec2 from, glm::vec2 to, bool createSpark) {
   const float halfTime = TraceTime * 0.5f;

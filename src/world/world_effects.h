@@ -6,10 +6,10 @@
 
 #include "core/audio_clip_preset.h"
 #include "core/singleton.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/resources/fields_fwd.h"
 #include "platform/time/routine.h"
 #include "world/component_pool.h"
 #include "world/spark_type.h"

@@ -5,14 +5,14 @@
 #include "characters/i_damageable.h"
 #include "core/b.h"
 #include "core/extensions.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/runtime.h"
-#include "platform/objects/transform.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 #include "world/camera_controller.h"
 #include "world/world_effects.h"
 
@@ -44,7 +44,8 @@ void WorldLogic::AwakeSingleton() {
   const GameBalance::ResourceSettings::TemplatesClass& templates = resources->Templates();
   const char* notFired = "those projectiles are not fired";
   bullets_ = BuildPool<Bullet>(*this, templates.BulletTemplate(), "bulletTemplate", BulletPullCount, notFired);
-  rayBullets_ = BuildPool<Bullet>(*this, templates.RayBulletTemplate(), "rayBulletTemplate", RayBulletPullCount, notFired);
+  rayBullets_ =
+      BuildPool<Bullet>(*this, templates.RayBulletTemplate(), "rayBulletTemplate", RayBulletPullCount, notFired);
   grenades_ = BuildPool<Grenade>(*this, templates.GrenadeTemplate(), "grenadeTemplate", ExplosionPullCount, notFired);
 }
 
@@ -55,7 +56,8 @@ void WorldLogic::CreateBullet(glm::vec2 startPos, glm::vec2 direction, float spe
 }
 
 void WorldLogic::CreateRayBullet(glm::vec2 startPos, glm::vec2 direction, float speedBullet, float powerBullet,
-                                 float damageBullet, float lifeTime, engine::LayerMask collidedMask, engine::Color color) {
+                                 float damageBullet, float lifeTime, engine::LayerMask collidedMask,
+                                 engine::Color color) {
   if (Bullet* bullet = rayBullets_.Take())
     bullet->InitBullet(startPos, direction, speedBullet, powerBullet, damageBullet, lifeTime, collidedMask, color);
 }

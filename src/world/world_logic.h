@@ -6,9 +6,9 @@
 
 #include "core/singleton.h"
 #include "platform/color.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/layer_mask.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields_fwd.h"
 #include "world/bullet.h"
 #include "world/component_pool.h"
 #include "world/grenade.h"
@@ -62,7 +62,6 @@ class WorldLogic : public Singleton<WorldLogic> {
   void AwakeSingleton() override;
 
  private:
-
   ComponentPool<Bullet> bullets_;
   ComponentPool<Bullet> rayBullets_;
   ComponentPool<Grenade> grenades_;

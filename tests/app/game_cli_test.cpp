@@ -1,6 +1,4 @@
 // Runs the real program headless and checks its report line and exit codes.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "support/game_process.h"
 
@@ -28,7 +27,8 @@ std::string ProfileDir() {
 }
 
 TEST(GameCommandLineTest, HeadlessFramesPrintOneReportLine) {
-  const GameRun run = RunGame("--headless --assets " + Fixtures() + " --profile-dir " + ProfileDir() + " --scene persistent --frames 10");
+  const GameRun run = RunGame("--headless --assets " + Fixtures() + " --profile-dir " + ProfileDir() +
+                              " --scene persistent --frames 10");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
   const nlohmann::json report = nlohmann::json::parse(run.out);
@@ -41,7 +41,8 @@ TEST(GameCommandLineTest, HeadlessFramesPrintOneReportLine) {
 
 TEST(GameCommandLineTest, TheSameSeedAndInputGiveTheSameStateInTwoProcesses) {
   const std::string script = ProfileDir() + "/input.json";
-  std::ofstream(script) << R"([{"frame": 5, "mouse": [300, 200]}, {"frame": 20, "down": "Mouse0"}, {"frame": 40, "up": "Mouse0"}])";
+  std::ofstream(script)
+      << R"([{"frame": 5, "mouse": [300, 200]}, {"frame": 20, "down": "Mouse0"}, {"frame": 40, "up": "Mouse0"}])";
   const std::string args = "--headless --assets " + Fixtures() + " --profile-dir " + ProfileDir() +
                            " --scene physics_demo --seed 7 --input " + script + " --frames ";
   const GameRun a = RunGame(args + "90");
@@ -54,10 +55,13 @@ TEST(GameCommandLineTest, TheSameSeedAndInputGiveTheSameStateInTwoProcesses) {
 }
 
 TEST(GameCommandLineTest, BrokenContentExitsOneWithOneClearLine) {
-  const GameRun run = RunGame("--headless --assets " + Fixtures() + " --profile-dir " + ProfileDir() + " --scene bad_layer --frames 10");
+  const GameRun run = RunGame("--headless --assets " + Fixtures() + " --profile-dir " + ProfileDir() +
+                              " --scene bad_layer --frames 10");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "error: scenes/broken/bad_layer.json: /objects/0/layer: expected a layer name of project.json, got \"Water\"\n");
+  EXPECT_EQ(
+      run.err,
+      "error: scenes/broken/bad_layer.json: /objects/0/layer: expected a layer name of project.json, got \"Water\"\n");
 }
 
 TEST(GameCommandLineTest, BadArgumentsExitTwoWithOneShortLine) {
@@ -79,7 +83,8 @@ TEST(GameCommandLineTest, BadArgumentsExitTwoWithOneShortLine) {
       {"--scene ''", "error: --scene: expected a value, got an empty one"},
       {"--no-such-option", "error: "},
       {"--scene nowhere --assets " GAME_FIXTURES_DIR "/assets", "error: --scene nowhere is not in the scene list"},
-      {"--scene 99999999999 --assets " GAME_FIXTURES_DIR "/assets", "error: --scene 99999999999 is not in the scene list"},
+      {"--scene 99999999999 --assets " GAME_FIXTURES_DIR "/assets",
+       "error: --scene 99999999999 is not in the scene list"},
       {"--assets /no/such/folder", "error: --assets: Directory does not exist"},
       {"--profile-dir /dev/null", "error: --profile-dir: expected a folder, got the file /dev/null"},
       {"--level nowhere --assets " GAME_FIXTURES_DIR "/assets", "error: --level nowhere is not a level"},

@@ -24,8 +24,9 @@ TEST(HeadlessDemo, PlaysFromTheIntroThroughTheMenusToTheFirstLevelsExit) {
   test::TempFolder folder("headless_demo");
   const std::string picture = (folder.Path() / "demo.png").string();
   // run.sh names its files from the source tree.
-  const test::GameRun run = test::RunProgram(std::string("cd ") + GAME_SOURCE_DIR + " && " + GAME_BINARY,
-                                             demo + " --profile-dir " + folder.Path().string() + " --screenshot " + picture);
+  const test::GameRun run =
+      test::RunProgram(std::string("cd ") + GAME_SOURCE_DIR + " && " + GAME_BINARY,
+                       demo + " --profile-dir " + folder.Path().string() + " --screenshot " + picture);
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json report = run.Report();
   EXPECT_EQ(report["errors"], 0) << run.err;

@@ -43,7 +43,8 @@ TEST_F(ProfileLocationTest, AProfileKeptWhereEarlierBuildsKeptItMovesIntoTheGame
 TEST_F(ProfileLocationTest, AProfileInTheGamesFolderIsNeverReplacedByAnEarlierOne) {
   fs::create_directories(data_.Path() / "sideview" / "game");
   fs::create_directories(data_.Path() / "brassfall");
-  std::ofstream(data_.Path() / "sideview" / "game" / "profile.json") << R"({"format": 1, "values": {"CharacterNo": 2}})";
+  std::ofstream(data_.Path() / "sideview" / "game" / "profile.json")
+      << R"({"format": 1, "values": {"CharacterNo": 2}})";
   std::ofstream(data_.Path() / "brassfall" / "profile.json") << R"({"format": 1, "values": {"CharacterNo": 1}})";
 
   const test::GameRun run = test::RunGame("--headless --frames 2");

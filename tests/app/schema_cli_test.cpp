@@ -28,7 +28,9 @@ class SchemaCliTest : public ::testing::Test {
     delete folder_;
     folder_ = nullptr;
   }
-  static nlohmann::json Schema(const char* kind) { return ReadJson(folder_->Path() / (std::string(kind) + ".schema.json")); }
+  static nlohmann::json Schema(const char* kind) {
+    return ReadJson(folder_->Path() / (std::string(kind) + ".schema.json"));
+  }
 
   static test::TempFolder* folder_;
 };

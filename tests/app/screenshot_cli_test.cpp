@@ -1,15 +1,13 @@
 // Runs the real program headless with --screenshot and reads the picture back.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/render/render_fixture.h"
 
@@ -17,14 +15,16 @@ namespace {
 
 class ScreenshotCommandLineTest : public ::testing::Test {
  protected:
-  ScreenshotCommandLineTest() : folder_(std::filesystem::temp_directory_path() / ("screenshot_cli_" + std::to_string(::getpid()))) {
+  ScreenshotCommandLineTest()
+      : folder_(std::filesystem::temp_directory_path() / ("screenshot_cli_" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder_);
   }
   ~ScreenshotCommandLineTest() override { std::filesystem::remove_all(folder_); }
 
   int Run(const std::string& arguments) {
-    const std::string command = std::string(GAME_BINARY) + " --headless --assets " GAME_FIXTURES_DIR "/assets --profile-dir " +
-                                folder_.string() + " " + arguments + " >/dev/null 2>" + (folder_ / "err.txt").string();
+    const std::string command = std::string(GAME_BINARY) +
+                                " --headless --assets " GAME_FIXTURES_DIR "/assets --profile-dir " + folder_.string() +
+                                " " + arguments + " >/dev/null 2>" + (folder_ / "err.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -66,7 +66,8 @@ TEST_F(ScreenshotCommandLineTest, AMenuDrawsLegibleTextAndAScriptedClickChangesT
   const std::filesystem::path before = folder_ / "before.png";
   const std::filesystem::path after = folder_ / "after.png";
   const std::filesystem::path click = folder_ / "click.json";
-  std::ofstream(click) << R"([{"frame": 1, "mouse": [640, 400]}, {"frame": 2, "down": "Mouse0"}, {"frame": 3, "up": "Mouse0"}])";
+  std::ofstream(click)
+      << R"([{"frame": 1, "mouse": [640, 400]}, {"frame": 2, "down": "Mouse0"}, {"frame": 3, "up": "Mouse0"}])";
   ASSERT_EQ(Run("--scene ui_demo --frames 5 --screenshot " + before.string()), 0);
   ASSERT_EQ(Run("--scene ui_demo --frames 5 --input " + click.string() + " --screenshot " + after.string()), 0);
   SDL_Surface* idle = IMG_Load(before.string().c_str());

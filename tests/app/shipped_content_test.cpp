@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/runtime_fixture.h"
-
 #include "core/b.h"
 #include "flow/level_settings.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/scenes/template.h"
+#include "support/runtime_fixture.h"
 
 namespace {
 
@@ -52,8 +51,10 @@ TEST_F(ShippedContentTest, EveryTemplateAndSettingsAssetLoads) {
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       if (entry.path().extension() != ".json") continue;
       const std::string path = fs::relative(entry.path(), root).generic_string();
-      if (std::string(folder) == "templates") EXPECT_NE(runtime_->GetResources().LoadTemplate(path), nullptr) << path;
-      else EXPECT_NE(runtime_->GetResources().LoadPath<engine::Asset>(path), nullptr) << path;
+      if (std::string(folder) == "templates")
+        EXPECT_NE(runtime_->GetResources().LoadTemplate(path), nullptr) << path;
+      else
+        EXPECT_NE(runtime_->GetResources().LoadPath<engine::Asset>(path), nullptr) << path;
     }
   }
   for (const auto& line : log.Messages(engine::LogLevel::Error)) ADD_FAILURE() << line;

@@ -60,7 +60,7 @@ TEST_F(SoundComponentsTest, PlaySoundNowPlaysUnlessItsRendererMustBeSeenAndIsNot
     Seen seen;
     bool plays;
   } cases[] = {
-      {false, Seen::NoRenderer, true}, {false, Seen::Hidden, true}, {true, Seen::Visible, true},
+      {false, Seen::NoRenderer, true}, {false, Seen::Hidden, true},     {true, Seen::Visible, true},
       {true, Seen::Hidden, false},     {true, Seen::NoRenderer, false},
   };
   for (const Case& c : cases) {
@@ -73,7 +73,8 @@ TEST_F(SoundComponentsTest, PlaySoundNowPlaysUnlessItsRendererMustBeSeenAndIsNot
       s.Renderer = renderer;
     });
     const bool missing = c.onlyWhenSeen && c.seen == Seen::NoRenderer;
-    EXPECT_EQ(log.Messages(engine::LogLevel::Error), missing ? std::vector<std::string>{"Renderer is null"} : std::vector<std::string>{});
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+              missing ? std::vector<std::string>{"Renderer is null"} : std::vector<std::string>{});
     EXPECT_EQ(sound.PlayIsVisible(), c.onlyWhenSeen);
     Step();
     StopPool();
@@ -123,7 +124,8 @@ TEST_F(SoundComponentsTest, AContactOfAChosenLayerPlaysLouderForAHarderHit) {
 
     // The other side comes in at speed 4 relative to the sound's object.
     auto& events = Runtime().GetPhysics().Events();
-    events.Push({engine::PhysicsEventQueue::Kind::ContactBegin, own.GetHandle(), other.GetHandle(), {}, {}, {2.4f, -3.2f}});
+    events.Push(
+        {engine::PhysicsEventQueue::Kind::ContactBegin, own.GetHandle(), other.GetHandle(), {}, {}, {2.4f, -3.2f}});
     events.Deliver();
     const int source = StartedWith(hit);
     if (c.expected < 0.0f) {

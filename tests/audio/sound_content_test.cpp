@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/runtime_fixture.h"
-
 #include "audio/sound_controller.h"
 #include "core/b.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/instantiate.h"
 #include "platform/runtime.h"
+#include "support/runtime_fixture.h"
 
 namespace {
 

@@ -91,10 +91,9 @@ TEST_F(SoundEffectsTest, TheSourceVolumeIsProfileTimesPresetTimesMultiplierLimit
     float multiplier;
     float expected;
   } cases[] = {
-      {1.0f, 0.5f, 3.0f, 1.0f},   // 1.5 is limited to 1
-      {0.5f, 0.5f, 1.0f, 0.25f},
-      {0.5f, 0.25f, 2.0f, 0.25f},
-      {4.0f, 0.5f, 1.0f, 0.5f},   // a hand-edited profile counts as full volume, not four times it
+      {1.0f, 0.5f, 3.0f, 1.0f},  // 1.5 is limited to 1
+      {0.5f, 0.5f, 1.0f, 0.25f}, {0.5f, 0.25f, 2.0f, 0.25f},
+      {4.0f, 0.5f, 1.0f, 0.5f},  // a hand-edited profile counts as full volume, not four times it
       {1.0f, 0.5f, -1.0f, 0.0f},
   };
   for (const Case& c : cases) {

@@ -1,23 +1,24 @@
 // The character body: movement and its animation parameters, the jump, the
 // ground counting under the feet, aiming, and the gate.
+#include "characters/character.h"
+
 #include <cmath>
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
-#include "characters/character.h"
+#include "characters/character_test_support.h"
 #include "core/c.h"
 #include "platform/animation/animator.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/instantiate.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/edge_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
 #include "world/mine.h"
-#include "characters/character_test_support.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ TEST_F(CharacterTest, RunningSetsTheVelocityAndTheRunAnimationFacingTheAim) {
     EXPECT_EQ(hero.DirectionByX(), c.direction);
     EXPECT_EQ(hero.GetTransform().LocalScale(), glm::vec3(static_cast<float>(c.direction), 1, 1));
     // Friction and drag take a little of the speed set before each step.
-    EXPECT_NEAR(hero.RB()->Velocity().x, c.axis * hero.Description()->MaxSpeed(), 0.1f * hero.Description()->MaxSpeed());
+    EXPECT_NEAR(hero.RB()->Velocity().x, c.axis * hero.Description()->MaxSpeed(),
+                0.1f * hero.Description()->MaxSpeed());
     EXPECT_TRUE(Body(hero).GetBool(C::IsMove));
     EXPECT_NEAR(Body(hero).GetFloat(C::MoveSpeed), c.moveSpeedSign * hero.Description()->MaxSpeed(), 0.01f);
     engine::Destroy(hero.GetGameObject());
@@ -223,10 +225,18 @@ TEST_F(CharacterTest, TheGateStopsMovingAimingAndJumping) {
     game::Character& hero = StandingHero();
     const float handsAngle = hero.HandsTransform->EulerAngles().z;
     switch (gate) {
-      case Gate::TimeScaleZero: engine::Time::SetTimeScale(0.0f); break;
-      case Gate::GameOver: battle.IsGameOver = true; break;
-      case Gate::ProviderDisabled: input_->enabled = false; break;
-      case Gate::NoProvider: hero.SetInput(nullptr); break;
+      case Gate::TimeScaleZero:
+        engine::Time::SetTimeScale(0.0f);
+        break;
+      case Gate::GameOver:
+        battle.IsGameOver = true;
+        break;
+      case Gate::ProviderDisabled:
+        input_->enabled = false;
+        break;
+      case Gate::NoProvider:
+        hero.SetInput(nullptr);
+        break;
     }
     EXPECT_EQ(game::BattleEntity::GameInPause(), gate == Gate::TimeScaleZero || gate == Gate::GameOver);
     input_->moveAxis = {1.0f, 0.0f};

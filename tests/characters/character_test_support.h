@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
 #include "characters/character.h"

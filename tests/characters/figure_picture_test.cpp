@@ -9,13 +9,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "characters/character_test_support.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/objects/instantiate.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_fixture.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/render/render_fixture.h"
-#include "characters/character_test_support.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ class FigurePictureTest : public test::GameContentTest {
       for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
         const glm::ivec3 pixel(row[x * 4], row[x * 4 + 1], row[x * 4 + 2]);
         const glm::ivec3 difference = glm::abs(pixel - background);
-        count += white ? std::min({pixel.x, pixel.y, pixel.z}) > 235 : std::max({difference.x, difference.y, difference.z}) > 6;
+        count += white ? std::min({pixel.x, pixel.y, pixel.z}) > 235
+                       : std::max({difference.x, difference.y, difference.z}) > 6;
       }
     }
     SDL_FreeSurface(rgba);

@@ -1,13 +1,14 @@
 // Ground counting under the feet, without a character: shapes of one collider
 // count once, only ground counts, and the air state changes at the crossings.
+#include "characters/ground_sensor.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "characters/ground_sensor.h"
 #include "platform/objects/game_object.h"
-#include "platform/physics/box_collider_2d.h"
 #include "platform/objects/world.h"
+#include "platform/physics/box_collider_2d.h"
 #include "support/runtime_fixture.h"
 
 namespace {

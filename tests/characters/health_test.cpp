@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
 #include "characters/character.h"
@@ -15,11 +15,11 @@
 #include "core/c.h"
 #include "flow/game_panel.h"
 #include "platform/animation/animator.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/object.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/objects/transform.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -73,8 +73,9 @@ class HealthTest : public test::GameContentTest {
     bool bodyShowsDeath;
   };
   void WatchGameOver(game::Character& hero) {
-    gameOverSubscription_ = game::Character::OnUserCharacterDeath().Subscribe(
-        [this, &hero] { gameOverCalls_.push_back({hero.IsDead(), hero.BodyAnimator()->GetBool(C::IsDead)}); });
+    gameOverSubscription_ = game::Character::OnUserCharacterDeath().Subscribe([this, &hero] {
+      gameOverCalls_.push_back({hero.IsDead(), hero.BodyAnimator()->GetBool(C::IsDead)});
+    });
   }
 
   engine::RectTransform* bar_ = nullptr;
@@ -112,8 +113,10 @@ TEST_F(HealthTest, DamageAndHealingMoveHealthWithinItsRulesAndOnlyDamageKills) {
     game::Character& hero = Hero();
     ASSERT_EQ(hero.Health(), 100.0f);
     for (const Action& action : c.actions) {
-      if (action.kind == Action::Damage) hero.SetDamage(action.amount);
-      else hero.AddHealth(action.amount);
+      if (action.kind == Action::Damage)
+        hero.SetDamage(action.amount);
+      else
+        hero.AddHealth(action.amount);
     }
     EXPECT_EQ(hero.Health(), c.health);
     EXPECT_EQ(hero.IsDead(), c.dead);
@@ -254,8 +257,10 @@ TEST_F(HealthTest, TheHudBarFollowsOnlyThePlayersHealth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.hit) c.hit->SetDamage(c.amount);
-    else hero.AddHealth(c.amount);
+    if (c.hit)
+      c.hit->SetDamage(c.amount);
+    else
+      hero.AddHealth(c.amount);
     EXPECT_FLOAT_EQ(bar_->sizeDelta.x, c.width);
   }
 }

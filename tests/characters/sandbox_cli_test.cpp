@@ -1,7 +1,5 @@
 // The real program in the Sandbox: scripted keys move and jump the player's
 // character and fire its pistol, as the report line shows.
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace {
 
@@ -25,8 +24,9 @@ class SandboxCommandLineTest : public ::testing::Test {
   nlohmann::json Run(const std::string& script, int frames) {
     const auto input = dir_ / "input.json";
     std::ofstream(input) << script;
-    const std::string command = std::string(GAME_BINARY) + " --headless --scene Sandbox --profile-dir " + dir_.string() +
-                                " --input " + input.string() + " --frames " + std::to_string(frames) + " 2>/dev/null";
+    const std::string command = std::string(GAME_BINARY) + " --headless --scene Sandbox --profile-dir " +
+                                dir_.string() + " --input " + input.string() + " --frames " + std::to_string(frames) +
+                                " 2>/dev/null";
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return nullptr;
@@ -57,8 +57,10 @@ TEST_F(SandboxCommandLineTest, HoldingDMovesTheCharacterRightAndKeepsItOnTheGrou
 }
 
 TEST_F(SandboxCommandLineTest, SpaceInTheAirDoesNotJumpAgain) {
-  const std::string once = R"([{"frame": 1, "mouse": [1200, 300]}, {"frame": 20, "down": "Space"}, {"frame": 21, "up": "Space"}])";
-  const std::string twice = R"([{"frame": 1, "mouse": [1200, 300]}, {"frame": 20, "down": "Space"}, {"frame": 21, "up": "Space"},
+  const std::string once =
+      R"([{"frame": 1, "mouse": [1200, 300]}, {"frame": 20, "down": "Space"}, {"frame": 21, "up": "Space"}])";
+  const std::string twice =
+      R"([{"frame": 1, "mouse": [1200, 300]}, {"frame": 20, "down": "Space"}, {"frame": 21, "up": "Space"},
                                 {"frame": 30, "down": "Space"}, {"frame": 31, "up": "Space"}])";
   const nlohmann::json airborne = Run(once, 30);
   ASSERT_TRUE(airborne["player"].is_object()) << airborne;
@@ -96,7 +98,8 @@ TEST_F(SandboxCommandLineTest, FivePressesFireThePistolFiveTimes) {
 TEST_F(SandboxCommandLineTest, TheRaisedPlatformIsReachedFromTheStepByTheWall) {
   const nlohmann::json report = Run(R"([{"frame": 1, "mouse": [1200, 300], "down": "A"}, {"frame": 4, "down": "Space"},
       {"frame": 6, "up": "Space"}, {"frame": 34, "up": "A"}, {"frame": 60, "down": "D"}, {"frame": 74, "down": "Space"},
-      {"frame": 76, "up": "Space"}, {"frame": 99, "up": "D"}])", 140);
+      {"frame": 76, "up": "Space"}, {"frame": 99, "up": "D"}])",
+                                    140);
   ASSERT_TRUE(report["player"].is_object()) << report;
   EXPECT_EQ(report["player"]["in_air"], false);
   EXPECT_NEAR(report["player"]["y"].get<double>(), 1.7, 0.05) << "standing on the platform";

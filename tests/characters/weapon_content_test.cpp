@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "characters/weapon_item.h"
 #include "core/b.h"
@@ -26,7 +26,8 @@ class WeaponContentTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "assets/resources")) {
       const std::string path = "resources/" + entry.path().filename().string();
       if (entry.path().extension() != ".json") continue;
-      if (auto* weapon = dynamic_cast<const game::GameBalance::WeaponItem*>(runtime_.GetResources().LoadPath<engine::Asset>(path)))
+      if (auto* weapon =
+              dynamic_cast<const game::GameBalance::WeaponItem*>(runtime_.GetResources().LoadPath<engine::Asset>(path)))
         weapons_.push_back(weapon);
     }
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/weapon_test_support.h"
 #include "control/ai_controller.h"
 #include "platform/objects/game_object.h"
 #include "platform/render/line_renderer.h"
@@ -12,7 +13,6 @@
 #include "world/grenade.h"
 #include "world/world_effects.h"
 #include "world/world_logic.h"
-#include "characters/weapon_test_support.h"
 
 namespace {
 
@@ -55,9 +55,10 @@ TEST_F(WeaponFireTest, EachWeaponAndShotTypeMakesWhatTheFireTableSays) {
   float x = 0.0f;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.weaponType) + " " + c.shotType);
-    game::Character& hero = ArmedHero(Weapon("Rifle", {{"weaponType", c.weaponType}, {"shotType", c.shotType},
-                                                       {"shotDistance", 3}, {"lifeTimeBullet", 5}}),
-                                      true, {x, 50.0f, 0.0f});
+    game::Character& hero = ArmedHero(
+        Weapon("Rifle",
+               {{"weaponType", c.weaponType}, {"shotType", c.shotType}, {"shotDistance", 3}, {"lifeTimeBullet", 5}}),
+        true, {x, 50.0f, 0.0f});
     x += 200.0f;
     const Made before = Shots();
     Fire();
@@ -194,8 +195,8 @@ TEST_F(WeaponFireTest, AnUnlimitedReserveReadsInfiniteShowsTheInfinityTextAndEve
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game::Character& hero = ArmedHero(
-        Weapon("Rifle", {{"cartridgesInMagazine", 3}, {"maxCartridges", c.maxCartridges}, {"reloadTime", 0.2}}),
-        false, {x, 0.02f, 0.0f});
+        Weapon("Rifle", {{"cartridgesInMagazine", 3}, {"maxCartridges", c.maxCartridges}, {"reloadTime", 0.2}}), false,
+        {x, 0.02f, 0.0f});
     x += 50.0f;
     if (c.bot) {
       hero.SetInput(&engine::GameObject::Create("AI").AddComponent<game::AIController>());
@@ -280,8 +281,9 @@ TEST_F(WeaponFireTest, AShotLeavesTheMuzzleAlongTheArmsAndCrossesTheAimPoint) {
   float x = 0.0f;
   for (const glm::vec2 offset : aims) {
     SCOPED_TRACE(testing::Message() << "aim offset " << offset.x << ", " << offset.y);
-    game::Character& hero = ArmedHero(Weapon("Pistol", {{"minScatter", 0}, {"scatterInAirOffset", 0}, {"lifeTimeBullet", 0.3}}), true,
-                                      {x, 50.0f, 0.0f});
+    game::Character& hero =
+        ArmedHero(Weapon("Pistol", {{"minScatter", 0}, {"scatterInAirOffset", 0}, {"lifeTimeBullet", 0.3}}), true,
+                  {x, 50.0f, 0.0f});
     x += 200.0f;
     const glm::vec2 aimPoint = hero.Position() + offset;
     input_->aimPos = aimPoint;

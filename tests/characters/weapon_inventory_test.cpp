@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
+#include "characters/weapon_test_support.h"
 #include "control/key_binding.h"
 #include "platform/animation/animator.h"
+#include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/log.h"
 #include "platform/ui/graphic.h"
-#include "characters/weapon_test_support.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ class WeaponInventoryTest : public test::WeaponTest {
   game::Character& Hero(float x = 0.0f) { return ArmedHero("resources/Pistol.json", false, {x, 0.02f, 0.0f}); }
   // Empty once the loot is gone.
   engine::Ref<game::Loot> DropAtFeet(game::Character& hero, const std::string& weapon, int total, int inMagazine) {
-    engine::Ref<game::Loot> loot(MakeLoot(weapon, total, inMagazine, glm::vec3(hero.Position(), 0.0f) + glm::vec3(0, 0.2f, 0)));
+    engine::Ref<game::Loot> loot(
+        MakeLoot(weapon, total, inMagazine, glm::vec3(hero.Position(), 0.0f) + glm::vec3(0, 0.2f, 0)));
     Step(3);
     return loot;
   }

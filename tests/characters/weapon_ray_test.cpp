@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "characters/i_damageable.h"
+#include "characters/weapon_test_support.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/resources/type_registry.h"
 #include "world/world_effects.h"
-#include "characters/weapon_test_support.h"
 
 namespace {
 

@@ -9,8 +9,12 @@ namespace {
 class WeaponScatterTest : public test::WeaponTest {
  protected:
   static nlohmann::json Scattering(float maxScatter, float settling = 0.0f, float growth = 1.0f) {
-    return Weapon("Pistol", {{"minScatter", 0.5}, {"maxScatter", maxScatter}, {"incScatterInOneShot", growth},
-                             {"scatterInAirOffset", 2}, {"moveToMinScatterSpeed", settling}, {"shotTime", 0.05}});
+    return Weapon("Pistol", {{"minScatter", 0.5},
+                             {"maxScatter", maxScatter},
+                             {"incScatterInOneShot", growth},
+                             {"scatterInAirOffset", 2},
+                             {"moveToMinScatterSpeed", settling},
+                             {"shotTime", 0.05}});
   }
   float BarWidth() const { return aim_->HorizontalAim->Size().x; }
 };

@@ -4,13 +4,14 @@
 #include <fstream>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "audio/sound_controller.h"
 #include "characters/character.h"
 #include "characters/character_description.h"
+#include "characters/character_test_support.h"
 #include "characters/loot.h"
 #include "characters/weapon_entity.h"
 #include "characters/weapon_item.h"
@@ -21,12 +22,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
-#include "platform/scenes/load_context.h"
+#include "platform/objects/world.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scenes/load_context.h"
 #include "platform/scenes/template.h"
-#include "platform/objects/world.h"
-#include "characters/character_test_support.h"
 
 namespace test {
 
@@ -94,11 +94,12 @@ class WeaponTest : public GameContentTest {
 
   // A weapon lying at `at`, made as a scene would place the loot template.
   game::Loot* MakeLoot(const std::string& weapon, int total, int inMagazine, glm::vec3 at) {
-    const auto& source = Inline<engine::Template>(
-        {{"template", "templates/loot.json"},
-         {"components",
-          {{{"type", "Loot"}, {"weapon", "resources/" + weapon + ".json"}, {"cartridgesTotal", total},
-            {"cartridgesInMagazine", inMagazine}}}}});
+    const auto& source = Inline<engine::Template>({{"template", "templates/loot.json"},
+                                                   {"components",
+                                                    {{{"type", "Loot"},
+                                                      {"weapon", "resources/" + weapon + ".json"},
+                                                      {"cartridgesTotal", total},
+                                                      {"cartridgesInMagazine", inMagazine}}}}});
     engine::GameObject& object = engine::Instantiate(source);
     object.GetTransform().SetPosition(at);
     return object.GetComponent<game::Loot>();

@@ -1,25 +1,26 @@
 // The computer's provider: its patrol path, the patrol with its waits, the
 // sight tick with its shot flags, pursuit, the alarm on a hit, dormancy off
 // screen, the guard without a path, and the jump when stuck.
+#include "control/ai_controller.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "characters/character.h"
 #include "characters/character_test_support.h"
-#include "control/ai_controller.h"
 #include "platform/animation/animator.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(AIControllerTest, ThePathReachesUpToWallsAndLedgesOnBothSides) {
     int halfLength;
     float groundLeft, groundRight;
     std::vector<std::pair<float, const char*>> blocks;  // x and layer
-    std::vector<float> ends;                             // right end, left end; empty for no path
+    std::vector<float> ends;                            // right end, left end; empty for no path
   };
   const Case cases[] = {
       {"open ground, as far as allowed", 3, -10, 10, {}, {3, -3}},
@@ -565,7 +566,8 @@ TEST_F(AIControllerTest, ARiflemanFiresBurstsAndBacksAwayFromACloseOpponentButNo
     float groundBehind;  // how far the ground reaches behind the rifleman
     bool backsOff;
   };
-  const Case cases[] = {{"close", 2.0f, 10.0f, true}, {"far enough", 6.0f, 10.0f, false}, {"close, at an edge", 2.0f, 0.3f, false}};
+  const Case cases[] = {
+      {"close", 2.0f, 10.0f, true}, {"far enough", 6.0f, 10.0f, false}, {"close, at an edge", 2.0f, 0.3f, false}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.name);
@@ -586,8 +588,10 @@ TEST_F(AIControllerTest, ARiflemanFiresBurstsAndBacksAwayFromACloseOpponentButNo
     EXPECT_NEAR(held, Frames(config_.BurstLength), 2) << "the trigger is let go after a burst";
     EXPECT_EQ(ai.IsBackingOff(), c.playerX < config_.KeepDistance);
     const float moved = ai.ControlledCharacter()->Position().x - start;
-    if (c.backsOff) EXPECT_GT(moved, 0.2f) << "away from the opponent on its left";
-    else EXPECT_NEAR(moved, 0.0f, 0.05f);
+    if (c.backsOff)
+      EXPECT_GT(moved, 0.2f) << "away from the opponent on its left";
+    else
+      EXPECT_NEAR(moved, 0.0f, 0.05f);
     EXPECT_EQ(ai.AimPos(), player.Position()) << "it keeps aiming while it backs off";
   }
 }

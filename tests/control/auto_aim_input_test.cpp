@@ -15,10 +15,10 @@
 #include "control/touch_screen_input.h"
 #include "core/player_profile.h"
 #include "menus/custom_button.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/event_system.h"
@@ -36,7 +36,9 @@ class Prop : public engine::Behaviour, public game::IDamageable {
   engine::Transform& GetTransform() const override { return Behaviour::GetTransform(); }
   glm::vec2 Position() const override { return glm::vec2(GetTransform().Position()); }
   float Health() const override { return 1.0f; }
-  void AddInDamageableObjects() override { game::BattleEntity::Instance()->DamageableObjects().emplace_back(this, this); }
+  void AddInDamageableObjects() override {
+    game::BattleEntity::Instance()->DamageableObjects().emplace_back(this, this);
+  }
   void SetDamage(float) override {}
 };
 
@@ -72,7 +74,8 @@ class AutoAimInputTest : public test::GameContentTest {
     return prop;
   }
   game::Character& Enemy(glm::vec2 at) {
-    const auto* description = runtime_->GetResources().Load<game::GameBalance::CharacterDescription>("SoldierDescription");
+    const auto* description =
+        runtime_->GetResources().Load<game::GameBalance::CharacterDescription>("SoldierDescription");
     return *game::Character::CreateCharacter({at.x, at.y, 0.0f}, description);
   }
   // One frame plus one tick of the routine, and a frame for the aim to follow.
@@ -101,7 +104,8 @@ TEST_F(AutoAimInputTest, TheGamepadAimsByTheRightStickTheTargetOrStraightAhead) 
   const glm::vec2 c = hero.Position();
 
   Axes(0, 0, 0, 0);
-  EXPECT_TRUE(Near(pad_->AimPos(), c + glm::vec2(d * static_cast<float>(hero.DirectionByX()), d * k))) << "sticks at rest, no target";
+  EXPECT_TRUE(Near(pad_->AimPos(), c + glm::vec2(d * static_cast<float>(hero.DirectionByX()), d * k)))
+      << "sticks at rest, no target";
   Axes(0, 1, 0, 0);
   EXPECT_TRUE(Near(pad_->AimPos(), c + glm::vec2(-d, d * k))) << "left stick only pushed up looks left";
   EXPECT_EQ(pad_->MoveAxis(), glm::vec2(0, 1));

@@ -1,15 +1,16 @@
 // The input controller: which provider is active after each trigger, what the
 // profile hears, and what the selected character and the reticle get.
+#include "control/input_controller.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "control/input_controller.h"
-#include "core/player_profile.h"
-#include "platform/objects/game_object.h"
-#include "platform/input/key_code.h"
-#include "platform/physics/rigidbody_2d.h"
 #include "characters/character_test_support.h"
+#include "core/player_profile.h"
+#include "platform/input/key_code.h"
+#include "platform/objects/game_object.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ using game::InputType;
 class InputControllerTest : public test::GameContentTest {
  protected:
   InputControllerTest() {
-    subscription_ = game::PlayerProfile::OnSetInputType().Subscribe([this](InputType type) { events_.push_back(type); });
+    subscription_ =
+        game::PlayerProfile::OnSetInputType().Subscribe([this](InputType type) { events_.push_back(type); });
   }
   ~InputControllerTest() override { game::PlayerProfile::OnSetInputType().Unsubscribe(subscription_); }
 
   // Created as a scene would make it, with a provider for each type unless
   // `withGamePad` is false.
   game::InputController& MakeController(bool withGamePad = true) {
-    for (test::FakeInput** provider : {&keyboard_, &gamePad_, &touch_})
-    {
+    for (test::FakeInput** provider : {&keyboard_, &gamePad_, &touch_}) {
       *provider = &engine::GameObject::Create("Provider").AddComponent<test::FakeInput>();
       (*provider)->enabled = false;
     }
@@ -50,9 +51,12 @@ class InputControllerTest : public test::GameContentTest {
 
   test::FakeInput* Provider(InputType type) {
     switch (type) {
-      case InputType::KeyboardAndMouse: return keyboard_;
-      case InputType::GamePad: return gamePad_;
-      case InputType::TouchScreen: return touch_;
+      case InputType::KeyboardAndMouse:
+        return keyboard_;
+      case InputType::GamePad:
+        return gamePad_;
+      case InputType::TouchScreen:
+        return touch_;
     }
     return nullptr;
   }
@@ -81,13 +85,30 @@ TEST_F(InputControllerTest, SwitchesByTouchAndSelectionKeys) {
       {"space from gamepad", InputType::GamePad, false, {KeyCode::Space}, InputType::KeyboardAndMouse, 1},
       {"space from touch", InputType::TouchScreen, false, {KeyCode::Space}, InputType::KeyboardAndMouse, 1},
       {"pad key while on the pad", InputType::GamePad, false, {KeyCode::JoystickButton0}, InputType::GamePad, 0},
-      {"space while on the keyboard", InputType::KeyboardAndMouse, false, {KeyCode::Space}, InputType::KeyboardAndMouse, 0},
-      {"both keys from keyboard", InputType::KeyboardAndMouse, false, {KeyCode::Space, KeyCode::JoystickButton0},
-       InputType::KeyboardAndMouse, 2},
-      {"both keys from touch", InputType::TouchScreen, false, {KeyCode::Space, KeyCode::JoystickButton0},
-       InputType::KeyboardAndMouse, 2},
-      {"both keys from gamepad", InputType::GamePad, false, {KeyCode::Space, KeyCode::JoystickButton0},
-       InputType::KeyboardAndMouse, 1},
+      {"space while on the keyboard",
+       InputType::KeyboardAndMouse,
+       false,
+       {KeyCode::Space},
+       InputType::KeyboardAndMouse,
+       0},
+      {"both keys from keyboard",
+       InputType::KeyboardAndMouse,
+       false,
+       {KeyCode::Space, KeyCode::JoystickButton0},
+       InputType::KeyboardAndMouse,
+       2},
+      {"both keys from touch",
+       InputType::TouchScreen,
+       false,
+       {KeyCode::Space, KeyCode::JoystickButton0},
+       InputType::KeyboardAndMouse,
+       2},
+      {"both keys from gamepad",
+       InputType::GamePad,
+       false,
+       {KeyCode::Space, KeyCode::JoystickButton0},
+       InputType::KeyboardAndMouse,
+       1},
   };
   game::InputController& controller = MakeController();
   for (const Case& c : cases) {

@@ -1,3 +1,5 @@
+#include "control/key_binding.h"
+
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -6,12 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "control/key_binding.h"
 #include "core/player_profile.h"
-#include "platform/resources/fields.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/world.h"
+#include "platform/resources/fields.h"
 #include "support/runtime_fixture.h"
 
 using engine::KeyCode;
@@ -101,15 +102,15 @@ TEST_F(KeyBindingTest, AvailableKeysComeInTheWindowsOrder) {
     for (int code = first; code <= last; ++code) keyboard.push_back(code);
   };
   auto list = [&](std::initializer_list<int> codes) { keyboard.insert(keyboard.end(), codes); };
-  range(323, 329);                                      // Mouse0..Mouse6
-  range(97, 122);                                       // A..Z
-  range(48, 57);                                        // Alpha0..Alpha9
-  list({44, 46, 63, 39, 91, 93, 92, 59, 45, 61});       // Comma .. Equals
-  range(256, 265);                                      // Keypad0..Keypad9
-  list({267, 272, 269, 268, 266, 270});                 // KeypadDivide .. KeypadPlus
-  list({306, 305, 310, 309, 304, 303});                 // LeftControl .. RightShift
-  list({9, 32});                                        // Tab, Space
-  list({276, 273, 275, 274});                           // LeftArrow, UpArrow, RightArrow, DownArrow
+  range(323, 329);                                 // Mouse0..Mouse6
+  range(97, 122);                                  // A..Z
+  range(48, 57);                                   // Alpha0..Alpha9
+  list({44, 46, 63, 39, 91, 93, 92, 59, 45, 61});  // Comma .. Equals
+  range(256, 265);                                 // Keypad0..Keypad9
+  list({267, 272, 269, 268, 266, 270});            // KeypadDivide .. KeypadPlus
+  list({306, 305, 310, 309, 304, 303});            // LeftControl .. RightShift
+  list({9, 32});                                   // Tab, Space
+  list({276, 273, 275, 274});                      // LeftArrow, UpArrow, RightArrow, DownArrow
   ASSERT_EQ(keyboard.size(), 81u);
   EXPECT_THAT(Numbers(KeyBinding::AvailableKeyBoardsButtons()), ElementsAreArray(keyboard));
 }
@@ -132,7 +133,7 @@ TEST_F(KeyBindingTest, StoredValuesReplaceDefaultsWithoutChangingTheOrder) {
   Store().SetInt("KeyBoadrd_Interaction", 102);  // F
   Store().SetInt("KeyBoadrd_MoveToLeft", 0);     // a stored None is a value, not a gap
   Store().SetInt("GamePad_Jump", 334);
-  Store().SetInt("GamePad_MoveToLeft", 336);     // no gamepad entry for movement, even when stored
+  Store().SetInt("GamePad_MoveToLeft", 336);  // no gamepad entry for movement, even when stored
   TestWindow::LoadKeys();
   EXPECT_EQ(Describe(KeyBinding::KeyboardKeys()),
             "MoveToLeft=None MoveToRight=D Shot=Mouse0 Jump=Space Reload=R NextGun=Tab Interaction=F");
@@ -161,10 +162,9 @@ TEST_F(KeyBindingTest, RebindingFreesTheKeyFromTheActionThatHadItOnTheSameDevice
        "MoveToLeft=A MoveToRight=None Shot=Mouse0 Jump=Space Reload=R NextGun=Tab Interaction=E", kDefaultGamePad},
       {"a gamepad key", InputType::GamePad, ActionKey::Shot, KeyCode::JoystickButton0, kDefaultKeyboard,
        "Shot=JoystickButton0 Jump=None Reload=JoystickButton2 NextGun=JoystickButton3 Interaction=JoystickButton1"},
-      {"an action the device had no entry for", InputType::GamePad, ActionKey::MoveToLeft,
-       KeyCode::JoystickButton6, kDefaultKeyboard, std::string(kDefaultGamePad) + " MoveToLeft=JoystickButton6"},
-      {"touch has no bindings", InputType::TouchScreen, ActionKey::Jump, KeyCode::E, kDefaultKeyboard,
-       kDefaultGamePad},
+      {"an action the device had no entry for", InputType::GamePad, ActionKey::MoveToLeft, KeyCode::JoystickButton6,
+       kDefaultKeyboard, std::string(kDefaultGamePad) + " MoveToLeft=JoystickButton6"},
+      {"touch has no bindings", InputType::TouchScreen, ActionKey::Jump, KeyCode::E, kDefaultKeyboard, kDefaultGamePad},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
+#include "characters/character_test_support.h"
 #include "control/aim.h"
 #include "control/input_controller.h"
 #include "control/key_binding.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
+#include "platform/objects/transform.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
-#include "characters/character_test_support.h"
 
 namespace {
 
@@ -54,7 +54,10 @@ TEST_F(KeyBoardAndMouseInputTest, MovementKeysGiveTheAxisAndLeftWins) {
     std::vector<KeyCode> held;
     float axis;
   };
-  const Case cases[] = {{{}, 0.0f}, {{KeyCode::D}, 1.0f}, {{KeyCode::A}, -1.0f}, {{KeyCode::A, KeyCode::D}, -1.0f},
+  const Case cases[] = {{{}, 0.0f},
+                        {{KeyCode::D}, 1.0f},
+                        {{KeyCode::A}, -1.0f},
+                        {{KeyCode::A, KeyCode::D}, -1.0f},
                         {{KeyCode::RightArrow}, 0.0f}};
   for (const Case& c : cases) {
     for (KeyCode key : c.held) Input().PressKey(key);
@@ -107,9 +110,14 @@ TEST_F(KeyBoardAndMouseInputTest, PausedOverOrOutsideABattleTheCursorShowsAndThe
     Step();
     const glm::vec2 aim = provider_->AimPos();
     switch (stop) {
-      case Stop::NoBattle: break;
-      case Stop::Paused: engine::Time::SetTimeScale(0.0f); break;
-      case Stop::GameOver: battle->IsGameOver = true; break;
+      case Stop::NoBattle:
+        break;
+      case Stop::Paused:
+        engine::Time::SetTimeScale(0.0f);
+        break;
+      case Stop::GameOver:
+        battle->IsGameOver = true;
+        break;
     }
     Input().MoveMouse({100, 100});
     Step();

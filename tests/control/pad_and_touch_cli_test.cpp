@@ -18,8 +18,9 @@ class PadAndTouchCommandLineTest : public ::testing::Test {
 
   nlohmann::json Play(const std::string& script, int frames, const std::string& extra = "") {
     const auto input = folder_.Write("input.json", script);
-    const test::GameRun run = test::RunGame("--headless --scene Sandbox --profile-dir " + folder_.Path().string() +
-                                            " --input " + input.string() + " --frames " + std::to_string(frames) + " " + extra);
+    const test::GameRun run =
+        test::RunGame("--headless --scene Sandbox --profile-dir " + folder_.Path().string() + " --input " +
+                      input.string() + " --frames " + std::to_string(frames) + " " + extra);
     EXPECT_EQ(run.status, 0) << run.err;
     return run.Report();
   }
@@ -109,8 +110,11 @@ TEST_F(PadAndTouchCommandLineTest, TheFirstLevelCanBePlayedToItsExitWithThePadAl
     ASSERT_TRUE(route.is_array());
     for (const nlohmann::json& event : route)
       for (const auto& [key, value] : event.items()) {
-        if (c.storedType == 2) EXPECT_TRUE(key == "frame" || key == "touches") << event;
-        else EXPECT_TRUE(key == "frame" || key == "axis" || value.get<std::string>().starts_with("JoystickButton")) << event;
+        if (c.storedType == 2)
+          EXPECT_TRUE(key == "frame" || key == "touches") << event;
+        else
+          EXPECT_TRUE(key == "frame" || key == "axis" || value.get<std::string>().starts_with("JoystickButton"))
+              << event;
       }
 
     const auto input = folder_.Write("route.json", route.dump());

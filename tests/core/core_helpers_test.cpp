@@ -6,16 +6,16 @@
 
 #include "core/extensions.h"
 #include "core/player_profile.h"
+#include "core/routine_helper.h"
+#include "core/zero_counter.h"
+#include "platform/log.h"
+#include "platform/objects/world.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "core/routine_helper.h"
-#include "core/zero_counter.h"
-#include "platform/log.h"
-#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 using game::Extensions;
@@ -68,10 +68,11 @@ TEST(ExtensionsTest, GetSafeLogsAndGivesTheDefault) {
   EXPECT_EQ(Extensions::GetSafe(pair, 1), 1.5f);
   EXPECT_EQ(Extensions::GetSafe(pair, 2), 0.0f);
   EXPECT_EQ(Extensions::GetSafe(none, 0), 0.0f);
-  EXPECT_THAT(log.Messages(engine::LogLevel::Error),
-              ElementsAre("List is empty or null, listType:int", "ArgumentOutOfRangeException listType:int, index:3",
-                          "ArgumentOutOfRangeException listType:int, index:-1",
-                          "ArgumentOutOfRangeException ArrayType:float, index:2", "Array is empty or null, arrayType:float"));
+  EXPECT_THAT(
+      log.Messages(engine::LogLevel::Error),
+      ElementsAre("List is empty or null, listType:int", "ArgumentOutOfRangeException listType:int, index:3",
+                  "ArgumentOutOfRangeException listType:int, index:-1",
+                  "ArgumentOutOfRangeException ArrayType:float, index:2", "Array is empty or null, arrayType:float"));
 }
 
 class ExtensionsInSceneTest : public test::RuntimeTest {};

@@ -1,9 +1,10 @@
+#include "core/math_settings.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "core/b.h"
-#include "core/math_settings.h"
 #include "support/runtime_fixture.h"
 
 namespace {

@@ -1,7 +1,8 @@
+#include "core/player_profile.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/player_profile.h"
 #include "support/runtime_fixture.h"
 
 using game::ActionKey;

@@ -1,6 +1,7 @@
+#include "core/singleton.h"
+
 #include <gtest/gtest.h>
 
-#include "core/singleton.h"
 #include "platform/resources/type_registry.h"
 #include "support/hook_recorder.h"
 #include "support/runtime_fixture.h"

@@ -25,9 +25,7 @@ class FlowTest : public RuntimeTest {
   const LevelPreset& Level(char letter) const {
     return game::B::Levels()->Levels().at(static_cast<std::size_t>(letter - 'A'));
   }
-  static bool OverlayShown() {
-    return game::LoadingScreen::Instance()->LoadingScreenObject->ActiveSelf();
-  }
+  static bool OverlayShown() { return game::LoadingScreen::Instance()->LoadingScreenObject->ActiveSelf(); }
   std::vector<std::string> LoadedScenes() {
     std::vector<std::string> names;
     for (const engine::Scene* scene : Scenes().LoadedScenes()) names.push_back(scene->Name());

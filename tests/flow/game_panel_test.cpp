@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
-#include "platform/log.h"
-#include "platform/runtime.h"
 #include "platform/render/sprite.h"
+#include "platform/runtime.h"
 #include "platform/ui/rect_transform.h"
 #include "support/runtime_fixture.h"
 
@@ -53,7 +53,8 @@ TEST_F(GamePanelTest, ACountShowsItsDigitsExceptTheUnlimitedOneWhichShowsTheInfi
   const struct Case {
     int count;
     const char* shown;
-  } cases[] = {{2147483647, "\u221e"}, {2147483646, "2147483646"}, {0, "0"}, {30, "30"}, {-5, "-5"}, {1000000, "1000000"}};
+  } cases[] = {{2147483647, "\u221e"}, {2147483646, "2147483646"}, {0, "0"}, {30, "30"}, {-5, "-5"},
+               {1000000, "1000000"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     panel.SetCartridgesInMagazine(c.count);
@@ -74,10 +75,10 @@ TEST_F(GamePanelTest, TheBarStartsFullAndItsWidthIsTheHealthShareOfTheFullWidth)
     float share;
     float width;
   } cases[] = {
-      {0.5f, 200.0f}, {0.0f, 0.0f}, {1.0f, 400.0f}, {0.25f, 100.0f},
+      {0.5f, 200.0f}, {0.0f, 0.0f},
+      {1.0f, 400.0f}, {0.25f, 100.0f},
       {-0.3f, 0.0f},  // damage beyond the remaining health: empty, not inside out
-      {1.5f, 400.0f},
-      {std::numeric_limits<float>::quiet_NaN(), 0.0f},  // a maximum health of 0
+      {1.5f, 400.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f},  // a maximum health of 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.share);

@@ -15,11 +15,11 @@
 #include "control/input_controller.h"
 #include "core/player_profile.h"
 #include "flow/flow_test_support.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/key_code.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
 #include "platform/time/time.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/event_system.h"
@@ -201,12 +201,18 @@ TEST_F(InGameMenuTest, EachFaceOffersTheNextLevelAndPlacesTheFocusByItsRules) {
     if (c.completedBefore) Level(c.level).MarkAsCompleted();
     InGameMenu& menu = Play(c.level);
     switch (c.face) {
-      case Face::Pause: menu.ShowPause(); break;
-      case Face::Death: menu.ShowGameOver(false); break;
-      case Face::Exit: menu.ShowGameOver(true); break;
+      case Face::Pause:
+        menu.ShowPause();
+        break;
+      case Face::Death:
+        menu.ShowGameOver(false);
+        break;
+      case Face::Exit:
+        menu.ShowGameOver(true);
+        break;
     }
     EXPECT_TRUE(menu.HolderMenu->ActiveSelf());
-    const char* caption = c.face == Face::Pause  ? "Pause"
+    const char* caption = c.face == Face::Pause   ? "Pause"
                           : c.face == Face::Death ? "GameOver"
                           : c.level == 'F'        ? "You finished every level"
                                                   : "Level complete";
@@ -216,7 +222,8 @@ TEST_F(InGameMenuTest, EachFaceOffersTheNextLevelAndPlacesTheFocusByItsRules) {
     EXPECT_EQ(engine::Time::TimeScale(), c.face == Face::Pause ? 0.0f : 1.0f);
     EXPECT_EQ(Level(c.level).LevelIsCompleted(), c.completedBefore || c.face == Face::Exit);
     const engine::Ref<engine::Button>* focused[] = {&menu.ContinueBtn, &menu.RestartLevelBtn, &menu.NextLevelBtn};
-    EXPECT_EQ(Focused(), c.focus == Focus::Unchanged ? nullptr : &(*focused[static_cast<int>(c.focus)])->GetGameObject());
+    EXPECT_EQ(Focused(),
+              c.focus == Focus::Unchanged ? nullptr : &(*focused[static_cast<int>(c.focus)])->GetGameObject());
   }
 }
 
@@ -289,7 +296,8 @@ TEST_F(InGameMenuTest, AMenuWithoutItsPanelSaysSoAndStillHandlesTheKeys) {
   object.SetActive(false);
   object.AddComponent<InGameMenu>();
   object.SetActive(true);
-  EXPECT_THAT(log.Messages(engine::LogLevel::Error), ElementsAre("InGameMenu has no HolderMenu; the menu cannot be shown"));
+  EXPECT_THAT(log.Messages(engine::LogLevel::Error),
+              ElementsAre("InGameMenu has no HolderMenu; the menu cannot be shown"));
   PressEscape();
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
   InGameMenu::Instance()->ShowGameOver(true);
@@ -369,17 +377,21 @@ TEST_F(ShippedInGameMenuTest, TheShownButtonsStandOneStepApartWithoutHoles) {
   const auto shownHeights = [&] {
     std::vector<float> heights;
     for (const auto* button : buttons)
-      if (Shown(*button)) heights.push_back((*button)->GetGameObject().GetComponent<engine::RectTransform>()->anchoredPosition.y);
+      if (Shown(*button))
+        heights.push_back((*button)->GetGameObject().GetComponent<engine::RectTransform>()->anchoredPosition.y);
     return heights;
   };
   for (const bool pause : {true, false}) {
     SCOPED_TRACE(pause ? "pause, no next level" : "lost level");
-    if (pause) menu->ShowPause();
-    else menu->ShowGameOver(false);
+    if (pause)
+      menu->ShowPause();
+    else
+      menu->ShowGameOver(false);
     Step();
     const std::vector<float> heights = shownHeights();
     ASSERT_EQ(heights.size(), pause ? 3u : 2u);
-    for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_FLOAT_EQ(heights[i - 1] - heights[i], heights[0] - heights[1]);
+    for (std::size_t i = 1; i < heights.size(); ++i)
+      EXPECT_FLOAT_EQ(heights[i - 1] - heights[i], heights[0] - heights[1]);
     EXPECT_FLOAT_EQ(heights.front(), -heights.back()) << "the column stands centred";
   }
 }

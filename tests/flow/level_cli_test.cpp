@@ -17,8 +17,8 @@ class LevelCommandLineTest : public ::testing::Test {
  protected:
   // The report line of a headless run of `level`; `script` is the scripted input, if any.
   nlohmann::json Play(const std::string& level, int frames, const std::string& script = "") {
-    std::string arguments = "--headless --level " + level + " --profile-dir " + folder_.Path().string() +
-                            " --frames " + std::to_string(frames);
+    std::string arguments = "--headless --level " + level + " --profile-dir " + folder_.Path().string() + " --frames " +
+                            std::to_string(frames);
     if (!script.empty()) arguments += " --input " + folder_.Write("input.json", script).string();
     const test::GameRun run = test::RunGame(arguments);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -57,7 +57,8 @@ TEST_F(LevelCommandLineTest, ALevelWhoseMainWorldCannotLoadDoesNotStart) {
   const std::filesystem::path shipped = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
   std::filesystem::create_directories(assets / "scenes");
   for (const auto& entry : std::filesystem::directory_iterator(shipped))
-    if (entry.path().filename() != "scenes") std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    if (entry.path().filename() != "scenes")
+      std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
   for (const auto& entry : std::filesystem::directory_iterator(shipped / "scenes"))
     if (entry.path().filename() != "MainWorld.json")
       std::filesystem::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
@@ -92,7 +93,8 @@ TEST_F(LevelCommandLineTest, StandingStillInTheLineOfFireCostsHealth) {
 }
 
 TEST_F(LevelCommandLineTest, EscapePausesTheLevelAndFreezesItsTime) {
-  const nlohmann::json report = Play("level1", 200, R"([{"frame": 100, "down": "Escape"}, {"frame": 102, "up": "Escape"}])");
+  const nlohmann::json report =
+      Play("level1", 200, R"([{"frame": 100, "down": "Escape"}, {"frame": 102, "up": "Escape"}])");
   EXPECT_EQ(report["menu"], "pause");
   EXPECT_NEAR(report["time"].get<double>(), 100.0 / 60.0, 1.0 / 60.0);
 }
@@ -104,7 +106,8 @@ TEST_F(LevelCommandLineTest, LosingTheWindowsFocusPausesTheLevel) {
 }
 
 TEST_F(LevelCommandLineTest, AClickOnEmptySpaceLeavesThePauseMenuToTheArrows) {
-  const std::filesystem::path shot = std::filesystem::path(GAME_BINARY).parent_path() / "screenshots" / "pause_menu.png";
+  const std::filesystem::path shot =
+      std::filesystem::path(GAME_BINARY).parent_path() / "screenshots" / "pause_menu.png";
   std::filesystem::create_directories(shot.parent_path());
   const std::string script = R"([{"frame": 100, "down": "Escape"}, {"frame": 102, "up": "Escape"},
     {"frame": 110, "mouse": [60, 60]}, {"frame": 112, "down": "Mouse0"}, {"frame": 114, "up": "Mouse0"},

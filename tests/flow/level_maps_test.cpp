@@ -8,14 +8,14 @@
 #include "characters/character_test_support.h"
 #include "flow/spawn_controller.h"
 #include "platform/objects/instantiate.h"
+#include "platform/objects/transform.h"
 #include "platform/render/camera.h"
-#include "platform/resources/resources.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/resources/resources.h"
 #include "platform/scenes/scene.h"
 #include "platform/scenes/scene_manager.h"
-#include "platform/render/sprite.h"
-#include "platform/objects/transform.h"
 #include "world/back_ground_controller.h"
 #include "world/camera_controller.h"
 
@@ -65,7 +65,8 @@ TEST_F(LevelMapsTest, ALevelShowsItsOwnBackdropBehindTheSharedCamera) {
   ASSERT_TRUE(scenes.LoadSceneNow(scenes.SceneIndex("level4"), engine::LoadSceneMode::Additive));
   Step(2);
   ASSERT_NE(game::CameraController::Instance(), nullptr);
-  auto* background = game::CameraController::Instance()->GetGameObject().GetComponentInChildren<game::BackGroundController>();
+  auto* background =
+      game::CameraController::Instance()->GetGameObject().GetComponentInChildren<game::BackGroundController>();
   ASSERT_NE(background, nullptr);
   std::vector<std::string> pictures;
   for (const auto& layer : background->Backgrounds) {
@@ -73,7 +74,8 @@ TEST_F(LevelMapsTest, ALevelShowsItsOwnBackdropBehindTheSharedCamera) {
     EXPECT_EQ(layer.FirstSprite->GetSprite(), layer.SecondSprite->GetSprite()) << "the copy beside it too";
     pictures.push_back(layer.FirstSprite->GetSprite() ? layer.FirstSprite->GetSprite()->Path() : "");
   }
-  EXPECT_EQ(pictures, (std::vector<std::string>{"sprites/bg_snow_sky.png", "sprites/bg_snow_far.png", "sprites/bg_snow_near.png"}));
+  EXPECT_EQ(pictures, (std::vector<std::string>{"sprites/bg_snow_sky.png", "sprites/bg_snow_far.png",
+                                                "sprites/bg_snow_near.png"}));
 }
 
 }  // namespace

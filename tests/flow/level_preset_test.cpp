@@ -16,10 +16,7 @@ TEST_F(LevelPresetTest, LevelsOpenByTheirRuleAsTheRecordsComeIn) {
     const char* completed;  // levels marked completed
     const char* unlocked;   // A..F, '.' for a locked one
   } cases[] = {
-      {"", "A...EF"},
-      {"A", "AB..EF"},
-      {"AB", "ABCDEF"},
-      {"B", "A.CDEF"},  // B's record opens C and D, not B itself
+      {"", "A...EF"},  {"A", "AB..EF"}, {"AB", "ABCDEF"}, {"B", "A.CDEF"},  // B's record opens C and D, not B itself
       {"C", "A...EF"},  // D waits for B, not for the level before it
   };
   for (const Case& c : cases) {
@@ -48,8 +45,8 @@ TEST_F(LevelPresetTest, AnUnlockPositionOutsideTheListIsReportedAndTheFirstLevel
   EXPECT_TRUE(Level('E').LevelIsUnlocked());
   ASSERT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
   EXPECT_THAT(log.Messages(engine::LogLevel::Error)[0],
-              testing::AllOf(testing::StartsWith("ArgumentOutOfRangeException listType:"), testing::HasSubstr("LevelPreset"),
-                             testing::EndsWith(", index:9")));
+              testing::AllOf(testing::StartsWith("ArgumentOutOfRangeException listType:"),
+                             testing::HasSubstr("LevelPreset"), testing::EndsWith(", index:9")));
 }
 
 TEST_F(LevelPresetTest, APresetOutsideTheListHasNoLevelBeforeItAndCountsAsOpen) {

@@ -21,9 +21,8 @@ class SceneControllerTest : public test::FlowTest {
  protected:
   // Each arriving scene with whether the overlay was up once the controller had handled it.
   void RecordArrivals() {
-    Scenes().sceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
-      arrivals_.emplace_back(scene.Name(), OverlayShown());
-    });
+    Scenes().sceneLoaded.Subscribe(
+        [this](engine::Scene& scene, engine::LoadSceneMode) { arrivals_.emplace_back(scene.Name(), OverlayShown()); });
   }
   // Starts a level and lets its scenes arrive.
   void Play(char letter) {

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "characters/character_test_support.h"
 #include "control/ai_controller.h"
 #include "control/input_controller.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
 #include "platform/objects/world.h"
+#include "platform/runtime.h"
 #include "world/camera_controller.h"
 
 namespace {
@@ -191,7 +191,8 @@ TEST_F(SpawnControllerTest, OfTwoSpawnersInALevelOnlyTheLastCreatedOneSpawns) {
   SpawnController& last = MakeSpawner();
   Step();
   EXPECT_EQ(log.Messages(engine::LogLevel::Error),
-            std::vector<std::string>{"Another SpawnController opened a newer battle registry; this one creates no characters"});
+            std::vector<std::string>{
+                "Another SpawnController opened a newer battle registry; this one creates no characters"});
   EXPECT_NE(last.Battle->ControlledCharacter(), nullptr);
   EXPECT_EQ(engine::Runtime::Current().GetWorld().FindObjectsOfType<Character>().size(), 1u);
 }

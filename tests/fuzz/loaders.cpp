@@ -1,7 +1,5 @@
 #include "loaders.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,19 +7,21 @@
 #include <map>
 #include <memory>
 
+#include <unistd.h>
+
+#include "core/game_settings.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/input/scripted_input.h"
-#include "platform/objects/instantiate.h"
-#include "platform/store/key_value_store.h"
-#include "platform/scenes/load_context.h"
 #include "platform/log.h"
-#include "platform/scenes/project_settings.h"
+#include "platform/objects/instantiate.h"
 #include "platform/render/sprite.h"
 #include "platform/resources/resources.h"
 #include "platform/runtime.h"
+#include "platform/scenes/load_context.h"
+#include "platform/scenes/project_settings.h"
 #include "platform/scenes/scene_manager.h"
-#include "core/game_settings.h"
+#include "platform/store/key_value_store.h"
 
 namespace fuzz {
 namespace fs = std::filesystem;
@@ -43,8 +43,8 @@ const fs::path& Scratch() {
 }
 
 void Write(const fs::path& file, const std::uint8_t* data, std::size_t size) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 // The shipped content, with the fuzzed file as a second root: the loaders see
@@ -112,18 +112,17 @@ const std::map<std::string, std::function<void(const std::uint8_t*, std::size_t)
       {"map", [](const std::uint8_t* data, std::size_t size) { PlayScene("maps/fuzz.tmj", data, size); }},
       {"template",
        [](const std::uint8_t* data, std::size_t size) {
-         LoadResource<engine::Template>("templates", ".json", data, size, [](engine::Runtime& runtime, const engine::Template& t) {
-           if (!runtime.Start(0)) return;
-           engine::Instantiate(t);
-           runtime.RunFrame();
-         });
+         LoadResource<engine::Template>("templates", ".json", data, size,
+                                        [](engine::Runtime& runtime, const engine::Template& t) {
+                                          if (!runtime.Start(0)) return;
+                                          engine::Instantiate(t);
+                                          runtime.RunFrame();
+                                        });
        }},
-      {"settings",
-       [](const std::uint8_t* data, std::size_t size) { LoadResource<engine::Asset>("resources", ".json", data, size); }},
-      {"clip",
-       [](const std::uint8_t* data, std::size_t size) {
-         LoadResource<engine::AnimationClip>("animation", ".clip.json", data, size);
-       }},
+      {"settings", [](const std::uint8_t* data,
+                      std::size_t size) { LoadResource<engine::Asset>("resources", ".json", data, size); }},
+      {"clip", [](const std::uint8_t* data,
+                  std::size_t size) { LoadResource<engine::AnimationClip>("animation", ".clip.json", data, size); }},
       {"controller",
        [](const std::uint8_t* data, std::size_t size) {
          LoadResource<engine::AnimatorController>("animation", ".controller.json", data, size);

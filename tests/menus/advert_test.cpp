@@ -86,7 +86,10 @@ TEST_F(AdvertTest, TheCardClosesAtReturnEscapePadButtonOrTapAndTheKeyPressesNoth
       {"Return", [this] { Tap(engine::KeyCode::Return); }},
       {"Escape", [this] { Tap(engine::KeyCode::Escape); }},
       {"pad button 0", [this] { Tap(engine::JoystickButtonKey(0)); }},
-      {"tap", [this] { TouchAt({300, -300}); }},
+      {"tap",
+       [this] {
+         TouchAt({300, -300});
+       }},
   };
   for (const Case& c : cases) {
     if (&c != cases) StartLevel();

@@ -1,11 +1,12 @@
 // A button wired by its scene to an operation that another object's component
 // offers by name.
+#include "menus/button_call.h"
+
 #include <gtest/gtest.h>
 
-#include "menus/button_call.h"
 #include "menus/menu_manager.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/ui/controls.h"
 #include "support/runtime_fixture.h"
 

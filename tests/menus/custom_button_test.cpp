@@ -10,10 +10,10 @@
 
 #include "characters/character_test_support.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/instantiate.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -78,10 +78,22 @@ TEST_F(CustomButtonTest, PressFlagsFollowTheFramesOfAPress) {
     Flags duringFrame;
   };
   const Row rows[] = {
-      {"finger goes down", [](CustomButtonTest& t) { t.Input().TouchDown(1, Screen({0, 0})); }, {true, true, false}},
+      {"finger goes down",
+       [](CustomButtonTest& t) {
+         t.Input().TouchDown(1, Screen({0, 0}));
+       },
+       {true, true, false}},
       {"held", [](CustomButtonTest&) {}, {true, false, false}},
-      {"held, moved off the button", [](CustomButtonTest& t) { t.Input().TouchMove(1, Screen({700, 0})); }, {true, false, false}},
-      {"released off the button", [](CustomButtonTest& t) { t.Input().TouchUp(1, Screen({700, 0})); }, {false, false, true}},
+      {"held, moved off the button",
+       [](CustomButtonTest& t) {
+         t.Input().TouchMove(1, Screen({700, 0}));
+       },
+       {true, false, false}},
+      {"released off the button",
+       [](CustomButtonTest& t) {
+         t.Input().TouchUp(1, Screen({700, 0}));
+       },
+       {false, false, true}},
       {"after the release", [](CustomButtonTest&) {}, {false, false, false}},
       {"mouse pressed and released between two frames",
        [](CustomButtonTest& t) {
@@ -121,7 +133,8 @@ TEST_F(CustomButtonTest, EventsComeInTheirOrderAndAPressGivesTheFocusAfterTheFla
   Step();
   Input().ReleaseKey(engine::KeyCode::Mouse0);
   Step();
-  EXPECT_THAT(journal, ElementsAre("enter", "highlight", "down", "select Button while down", "highlight", "up", "click"));
+  EXPECT_THAT(journal,
+              ElementsAre("enter", "highlight", "down", "select Button while down", "highlight", "up", "click"));
 
   // A second press on the focused button selects nothing again.
   journal.clear();
@@ -163,8 +176,9 @@ TEST_F(CustomButtonSoundTest, TheSoundTypeChoosesTheSounds) {
     const char* highlightClip;
     const char* clickClip;
   };
-  for (const Row& row : {Row{SoundType::Standart, "button_highlight", "button_click"},
-                         Row{SoundType::Custom, "next_weapon", "next_weapon"}, Row{SoundType::None, nullptr, nullptr}}) {
+  for (const Row& row :
+       {Row{SoundType::Standart, "button_highlight", "button_click"},
+        Row{SoundType::Custom, "next_weapon", "next_weapon"}, Row{SoundType::None, nullptr, nullptr}}) {
     SCOPED_TRACE(static_cast<int>(row.type));
     button_->SoundType = row.type;
     button_->OnHighlightSound = own_;
@@ -191,8 +205,10 @@ TEST_F(CustomButtonSoundTest, TheSoundTypeChoosesTheSounds) {
       }
       return clips;
     };
-    EXPECT_EQ(added(before, afterFocus), row.highlightClip ? std::vector<std::string>{row.highlightClip} : std::vector<std::string>{});
-    EXPECT_EQ(added(afterFocus, afterClick), row.clickClip ? std::vector<std::string>{row.clickClip} : std::vector<std::string>{});
+    EXPECT_EQ(added(before, afterFocus),
+              row.highlightClip ? std::vector<std::string>{row.highlightClip} : std::vector<std::string>{});
+    EXPECT_EQ(added(afterFocus, afterClick),
+              row.clickClip ? std::vector<std::string>{row.clickClip} : std::vector<std::string>{});
   }
 }
 

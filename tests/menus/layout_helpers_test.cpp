@@ -1,7 +1,7 @@
 // The small components scenes use for screen-relative layout, delayed hiding,
 // hand placement, growth and animation hooks.
-#include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 #include "menus/keep_small_size.h"
 #include "menus/left_hand_manager.h"
@@ -12,9 +12,9 @@
 #include "platform/animation/animator_controller.h"
 #include "platform/animation/state_behaviour.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/objects/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -71,7 +71,8 @@ TEST_F(LayoutHelpersTest, ResizePositionSizesUiRectanglesAsSharesOfTheScreen) {
 TEST_F(LayoutHelpersTest, ResizePositionScalesAndPlacesWorldObjectsAsSharesOfTheCameraView) {
   engine::GameObject::Create("Camera").AddComponent<engine::Camera>().orthographicSize = 5.0f;
   Step();  // the main camera is chosen when a frame is drawn
-  const float aspect = static_cast<float>(engine::kLogicalScreenSize.x) / static_cast<float>(engine::kLogicalScreenSize.y);
+  const float aspect =
+      static_cast<float>(engine::kLogicalScreenSize.x) / static_cast<float>(engine::kLogicalScreenSize.y);
   for (bool sprite : {false, true}) {
     engine::GameObject& object = engine::GameObject::Create("World");
     auto& resize = object.AddComponent<game::ResizePosition>();
@@ -85,7 +86,8 @@ TEST_F(LayoutHelpersTest, ResizePositionScalesAndPlacesWorldObjectsAsSharesOfThe
     Step();
     const glm::vec3 expectedScale(sprite ? 5.0f : 10.0f * aspect * 0.5f, 10.0f, 0.0f);
     EXPECT_LT(glm::distance(object.GetTransform().LocalScale(), expectedScale), 1e-4f) << sprite;
-    EXPECT_LT(glm::distance(object.GetTransform().LocalPosition(), glm::vec3(10.0f * aspect * 0.25f, -1.0f, 1.0f)), 1e-4f)
+    EXPECT_LT(glm::distance(object.GetTransform().LocalPosition(), glm::vec3(10.0f * aspect * 0.25f, -1.0f, 1.0f)),
+              1e-4f)
         << sprite;
   }
 }
@@ -143,7 +145,8 @@ TEST_F(LayoutHelpersTest, LeftHandManagerPlacesAndTurnsTheHandAfterOneSecondZThe
 TEST_F(LayoutHelpersTest, ToAnimationStateStartsTheAnimationAndTheStateHooksAct) {
   engine::GameObject& object = engine::GameObject::Create("Animated");
   auto& animator = object.AddComponent<engine::Animator>();
-  animator.SetController(Runtime().GetResources().LoadPath<engine::AnimatorController>("animation/menu_hooks.controller.json"));
+  animator.SetController(
+      Runtime().GetResources().LoadPath<engine::AnimatorController>("animation/menu_hooks.controller.json"));
   object.AddComponent<game::ToAnimationState>().StartDellay = 0.5f;
   Step();
   animator.SetTrigger("Shot");
@@ -153,8 +156,8 @@ TEST_F(LayoutHelpersTest, ToAnimationStateStartsTheAnimationAndTheStateHooksAct)
   StepSeconds(0.2f);
   EXPECT_TRUE(animator.GetBool("Animation"));
   EXPECT_EQ(animator.CurrentStateName(), "Play");
-  EXPECT_FALSE(object.ActiveSelf());     // left "Wait", which hides its object
-  EXPECT_TRUE(animator.GetBool("Flag"));  // set on entering "Play"
+  EXPECT_FALSE(object.ActiveSelf());       // left "Wait", which hides its object
+  EXPECT_TRUE(animator.GetBool("Flag"));   // set on entering "Play"
   EXPECT_FALSE(animator.GetBool("Shot"));  // cleared on entering "Play"
 }
 

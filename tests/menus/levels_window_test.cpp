@@ -1,5 +1,7 @@
 // The level row on its own, over small level lists: where selecting a tile
 // scrolls the row, how fast, and what a row without an unlocked level does.
+#include "menus/levels_window.h"
+
 #include <memory>
 #include <string>
 
@@ -10,10 +12,9 @@
 #include "flow/scene_controller.h"
 #include "menus/custom_button.h"
 #include "menus/level_ui.h"
-#include "menus/levels_window.h"
 #include "menus/row_layout.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"

@@ -5,10 +5,10 @@
 
 #include "characters/character_test_support.h"
 #include "menus/menu_manager.h"
-#include "platform/objects/game_object.h"
 #include "platform/input/key_code.h"
-#include "platform/render/screen.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/world.h"
+#include "platform/render/screen.h"
 
 namespace test {
 
@@ -34,7 +34,8 @@ class StartMenuTest : public GameContentTest {
   }
   // A point of the 1920 x 1080 canvas (origin at its centre) in screen pixels.
   static glm::vec2 OnScreen(glm::vec2 canvasPoint) {
-    return (canvasPoint + glm::vec2(960.0f, 540.0f)) * (glm::vec2(engine::kLogicalScreenSize) / glm::vec2(1920.0f, 1080.0f));
+    return (canvasPoint + glm::vec2(960.0f, 540.0f)) *
+           (glm::vec2(engine::kLogicalScreenSize) / glm::vec2(1920.0f, 1080.0f));
   }
   // A finger down and up at a point of the canvas.
   void TouchAt(glm::vec2 canvasPoint) {

@@ -60,8 +60,8 @@ TEST(StartMenuCommandLine, TheExitButtonQuitsCleanlyAndKeepsTheProfile) {
                                  {"frame": 20, "down": "DownArrow"}, {"frame": 21, "up": "DownArrow"},
                                  {"frame": 30, "down": "DownArrow"}, {"frame": 31, "up": "DownArrow"},
                                  {"frame": 40, "down": "Return"}, {"frame": 41, "up": "Return"}])";
-  const test::GameRun run = test::RunGame("--headless --frames 600 --profile-dir " + folder.Path().string() + " --input " +
-                                          folder.Write("input.json", script).string());
+  const test::GameRun run = test::RunGame("--headless --frames 600 --profile-dir " + folder.Path().string() +
+                                          " --input " + folder.Write("input.json", script).string());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.Report()["frames"], 40);
   std::ifstream profile(folder.Path() / "profile.json");

@@ -43,12 +43,16 @@ TEST_F(MenuManagerTest, ClickReturnPadButtonOrTapSkipsTheIntro) {
   const Case cases[] = {
       {"Return", [this] { Tap(KeyCode::Return); }},
       {"pad button 0", [this] { Tap(engine::JoystickButtonKey(0)); }},
-      {"click", [this] {
+      {"click",
+       [this] {
          runtime_->GetInput().MoveMouse({300, 200});
          Step();
          Tap(KeyCode::Mouse0);
        }},
-      {"tap", [this] { TouchAt({700, 400}); }},
+      {"tap",
+       [this] {
+         TouchAt({700, 400});
+       }},
   };
   // Each later case comes back to the start menu, as the main menu's Escape
   // does: nothing left over from the first visit may cover it.
@@ -72,7 +76,8 @@ TEST_F(MenuManagerTest, ClickReturnPadButtonOrTapSkipsTheIntro) {
 TEST_F(MenuManagerTest, EscapeOnTheSecondAndThirdPanelsReturnsToTheFirstAndNeverLeaves) {
   game::MenuManager& menu = Menu();
   SkipIntro();
-  for (void (game::MenuManager::*open)() : {&game::MenuManager::PressPlayButton, &game::MenuManager::PressControlsButton}) {
+  for (void (game::MenuManager::*open)() :
+       {&game::MenuManager::PressPlayButton, &game::MenuManager::PressControlsButton}) {
     (menu.*open)();
     EXPECT_FALSE(menu.panel1->ActiveSelf());
     Tap(KeyCode::Escape);

@@ -1,7 +1,7 @@
+#include "platform/event.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "platform/event.h"
 
 using ::testing::ElementsAre;
 

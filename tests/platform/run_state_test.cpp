@@ -35,7 +35,9 @@ class RunStateTest : public ::testing::Test {
   std::unique_ptr<engine::Runtime> runtime_;
 };
 
-std::array<float, 3> FirstNumbers() { return {engine::Random::Value(), engine::Random::Value(), engine::Random::Value()}; }
+std::array<float, 3> FirstNumbers() {
+  return {engine::Random::Value(), engine::Random::Value(), engine::Random::Value()};
+}
 
 TEST_F(RunStateTest, ASecondRunStartsAtTimeZeroAndTheSeedsFirstNumbers) {
   StartRun();

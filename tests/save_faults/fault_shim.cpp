@@ -4,11 +4,6 @@
 // Steps: open (creating the temporary file), write, flush (its fsync), rename,
 // folder (the fsync of the folder). Only files under the folder are touched;
 // a kill at "write" comes after half the bytes, as a torn write.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -16,6 +11,11 @@
 #include <mutex>
 #include <set>
 #include <string>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Fault {
 };
 
 const Fault* Wanted() {
-  static const Fault* fault = [] () -> const Fault* {
+  static const Fault* fault = []() -> const Fault* {
     const char* setting = std::getenv("GAME_SAVE_FAULT");
     if (!setting || !std::strchr(setting, ':')) return nullptr;
     auto* f = new Fault;
@@ -77,8 +77,10 @@ int OpenWatched(const char* path, int flags, va_list args, int (*real)(const cha
   const int fd = real(path, flags, mode);
   if (fd >= 0) {
     std::lock_guard lock(mutex);
-    if (flags & O_DIRECTORY) folders.insert(fd);
-    else if (creating) files.insert(fd);
+    if (flags & O_DIRECTORY)
+      folders.insert(fd);
+    else if (creating)
+      files.insert(fd);
   }
   return fd;
 }

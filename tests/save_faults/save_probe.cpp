@@ -10,14 +10,16 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/store/key_value_store.h"
 #include "platform/log.h"
+#include "platform/store/key_value_store.h"
 
 namespace {
 
 void Save(engine::KeyValueStore& store, bool quitting) {
-  if (quitting) store.Flush();
-  else store.FlushInBackground();
+  if (quitting)
+    store.Flush();
+  else
+    store.FlushInBackground();
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "support/game_process.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace test {
 
@@ -16,8 +16,8 @@ GameRun RunGame(const std::string& arguments, const std::string& environment) {
 
 GameRun RunProgram(const std::string& program, const std::string& arguments, const std::string& environment) {
   static int runs = 0;
-  const auto errFile =
-      std::filesystem::temp_directory_path() / ("game_run_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
+  const auto errFile = std::filesystem::temp_directory_path() /
+                       ("game_run_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
   const std::string command =
       (environment.empty() ? "" : environment + " ") + program + " " + arguments + " 2>" + errFile.string();
   GameRun run;

@@ -16,7 +16,8 @@ class Checker {
     }
     if (auto type = schema.find("type"); type != schema.end() && !HasType(value, *type))
       return at + ": expected type " + type->dump() + ", got " + value.dump();
-    if (auto choices = schema.find("enum"); choices != schema.end() && std::find(choices->begin(), choices->end(), value) == choices->end())
+    if (auto choices = schema.find("enum");
+        choices != schema.end() && std::find(choices->begin(), choices->end(), value) == choices->end())
       return at + ": " + value.dump() + " is none of " + choices->dump();
     if (auto constant = schema.find("const"); constant != schema.end() && *constant != value)
       return at + ": expected " + constant->dump();
@@ -25,11 +26,14 @@ class Checker {
     if (value.is_array())
       if (std::string failure = CheckArray(value, schema, at); !failure.empty()) return failure;
     if (value.is_number()) {
-      if (auto min = schema.find("minimum"); min != schema.end() && value.get<double>() < min->get<double>()) return at + ": too small";
-      if (auto max = schema.find("maximum"); max != schema.end() && value.get<double>() > max->get<double>()) return at + ": too large";
+      if (auto min = schema.find("minimum"); min != schema.end() && value.get<double>() < min->get<double>())
+        return at + ": too small";
+      if (auto max = schema.find("maximum"); max != schema.end() && value.get<double>() > max->get<double>())
+        return at + ": too large";
     }
-    if (auto pattern = schema.find("pattern"); pattern != schema.end() && value.is_string() &&
-                                               !std::regex_search(value.get<std::string>(), std::regex(pattern->get<std::string>())))
+    if (auto pattern = schema.find("pattern");
+        pattern != schema.end() && value.is_string() &&
+        !std::regex_search(value.get<std::string>(), std::regex(pattern->get<std::string>())))
       return at + ": " + value.dump() + " does not match " + pattern->dump();
     if (auto all = schema.find("allOf"); all != schema.end())
       for (const nlohmann::json& part : *all)
@@ -52,14 +56,18 @@ class Checker {
   }
 
   static bool HasType(const nlohmann::json& value, const nlohmann::json& type) {
-    if (type.is_array()) return std::any_of(type.begin(), type.end(), [&](const nlohmann::json& t) { return HasType(value, t); });
+    if (type.is_array())
+      return std::any_of(type.begin(), type.end(), [&](const nlohmann::json& t) { return HasType(value, t); });
     const std::string name = type.get<std::string>();
     if (name == "object") return value.is_object();
     if (name == "array") return value.is_array();
     if (name == "string") return value.is_string();
     if (name == "boolean") return value.is_boolean();
     if (name == "null") return value.is_null();
-    if (name == "integer") return value.is_number_integer() || (value.is_number_float() && value.get<double>() == static_cast<double>(static_cast<long long>(value.get<double>())));
+    if (name == "integer")
+      return value.is_number_integer() ||
+             (value.is_number_float() &&
+              value.get<double>() == static_cast<double>(static_cast<long long>(value.get<double>())));
     return name == "number" && value.is_number();
   }
 
@@ -81,11 +89,14 @@ class Checker {
   }
 
   std::string CheckArray(const nlohmann::json& value, const nlohmann::json& schema, const std::string& at) const {
-    if (auto min = schema.find("minItems"); min != schema.end() && value.size() < min->get<std::size_t>()) return at + ": too few items";
-    if (auto max = schema.find("maxItems"); max != schema.end() && value.size() > max->get<std::size_t>()) return at + ": too many items";
+    if (auto min = schema.find("minItems"); min != schema.end() && value.size() < min->get<std::size_t>())
+      return at + ": too few items";
+    if (auto max = schema.find("maxItems"); max != schema.end() && value.size() > max->get<std::size_t>())
+      return at + ": too many items";
     if (auto items = schema.find("items"); items != schema.end())
       for (std::size_t i = 0; i < value.size(); ++i)
-        if (std::string failure = Check(value[i], *items, at + "/" + std::to_string(i)); !failure.empty()) return failure;
+        if (std::string failure = Check(value[i], *items, at + "/" + std::to_string(i)); !failure.empty())
+          return failure;
     return "";
   }
 

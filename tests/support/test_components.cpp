@@ -28,9 +28,9 @@ void TestFields::DescribeFields(engine::Fields<TestFields>& f) {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = engine::RegisterEnum<TestMode>({{"Slow", TestMode::Slow}, {"Fast", TestMode::Fast}}) &&
-                                         engine::RegisterComponent<TestFields>("TestFields") &&
-                                         engine::RegisterAsset<TestSettings>("TestSettings");
+[[maybe_unused]] const bool registered =
+    engine::RegisterEnum<TestMode>({{"Slow", TestMode::Slow}, {"Fast", TestMode::Fast}}) &&
+    engine::RegisterComponent<TestFields>("TestFields") && engine::RegisterAsset<TestSettings>("TestSettings");
 }  // namespace
 
 }  // namespace test

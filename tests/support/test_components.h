@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources/asset.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields.h"
 #include "platform/objects/game_object.h"
+#include "platform/resources/asset.h"
+#include "platform/resources/fields.h"
 
 namespace test {
 

@@ -42,8 +42,8 @@ TEST(AssetGeneratorTest, TwoRunsWriteTheSameBytesAndTheManifestListsEveryFile) {
   ASSERT_TRUE(manifest.is_array() || manifest.contains("files")) << manifest.dump().substr(0, 200);
   const nlohmann::json& list = manifest.is_array() ? manifest : manifest["files"];
   for (const auto& item : list) EXPECT_TRUE(fs::exists(a / item["path"].get<std::string>())) << item.dump();
-  for (const char* needed : {"sprites/placeholder.png", "sprites/crate.png", "sprites/hero1_body.png", "sounds/jump.wav",
-                             "music/menu_theme.wav"})
+  for (const char* needed : {"sprites/placeholder.png", "sprites/crate.png", "sprites/hero1_body.png",
+                             "sounds/jump.wav", "music/menu_theme.wav"})
     EXPECT_TRUE(fs::exists(a / needed)) << needed;
   fs::remove_all(a);
   fs::remove_all(b);

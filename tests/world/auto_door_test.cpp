@@ -1,5 +1,7 @@
 // Doors opened by whoever stands in their trigger area, and the trigger
 // forwarding that drives them.
+#include "world/auto_door.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,11 +9,10 @@
 #include "characters/character.h"
 #include "core/c.h"
 #include "platform/animation/animator.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "world/auto_door.h"
 #include "world/props_test_support.h"
 #include "world/trigger_collider.h"
 

@@ -43,7 +43,9 @@ class BackGroundControllerTest : public test::RuntimeTest {
     Step();
   }
   BackGroundController::BackgroundLayer& Layer(int i) { return background_->Backgrounds[static_cast<std::size_t>(i)]; }
-  static float X(const engine::Ref<engine::SpriteRenderer>& picture) { return picture->GetTransform().LocalPosition().x; }
+  static float X(const engine::Ref<engine::SpriteRenderer>& picture) {
+    return picture->GetTransform().LocalPosition().x;
+  }
 
   engine::Transform* camera_ = nullptr;
   BackGroundController* background_ = nullptr;
@@ -76,7 +78,8 @@ TEST_F(BackGroundControllerTest, APictureScaledByItsObjectIsJoinedAtItsScaledWid
 
 TEST_F(BackGroundControllerTest, EachLayerSlidesBackByItsShareOfTheCameraMotionOnBothAxes) {
   const glm::vec3 move{1.0f, 0.5f, 0.25f};
-  const glm::vec3 worldBefore[] = {Layer(0).FirstSprite->GetTransform().Position(), Layer(1).FirstSprite->GetTransform().Position(),
+  const glm::vec3 worldBefore[] = {Layer(0).FirstSprite->GetTransform().Position(),
+                                   Layer(1).FirstSprite->GetTransform().Position(),
                                    Layer(2).FirstSprite->GetTransform().Position()};
   MoveCamera(move);
   const float shares[] = {0.0f, 0.5f, 1.0f};

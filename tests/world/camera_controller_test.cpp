@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
 #include "platform/runtime.h"
 #include "platform/time/time.h"
-#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {

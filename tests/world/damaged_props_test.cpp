@@ -1,5 +1,7 @@
 // Breakable props: damage sprites by thresholds, the destruction variants and
 // mis-configured views.
+#include "world/damaged_props.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,13 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "characters/battle_entity.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/objects/object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "world/damaged_props.h"
 #include "world/props_test_support.h"
 
 namespace {
@@ -116,7 +117,9 @@ TEST_F(DamagedPropsTest, AMisconfiguredViewIsReportedAndThePropRemovesItselfAfte
     std::string error;
   };
   const std::vector<Case> cases = {
-      {View::Sprite, {75.0f, 50.0f}, 3,
+      {View::Sprite,
+       {75.0f, 50.0f},
+       3,
        "DamageView select DamageViewType.Animation and DamageViewType.Sprite HealthSteps.Length is not equal "
        "Sprites.Length"},
       {View::Animation, {}, 0, "DamageView select DamageViewType.Animation and Animator is null"},

@@ -11,8 +11,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/runtime.h"
 #include "support/shipped_level_fixture.h"
@@ -91,8 +91,8 @@ TEST_P(LevelEdgesTest, TheLevelFillsTheViewWhereverTheCameraCanGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelEdgesTest,
-                         ::testing::Values("maps/level1.tmj", "maps/level2.tmj", "maps/level3.tmj",
-                                           "maps/level4.tmj", "maps/level5.tmj"),
+                         ::testing::Values("maps/level1.tmj", "maps/level2.tmj", "maps/level3.tmj", "maps/level4.tmj",
+                                           "maps/level5.tmj"),
                          [](const ::testing::TestParamInfo<std::string>& level) {
                            return std::filesystem::path(level.param).stem().string();
                          });

@@ -7,6 +7,7 @@
 #include "characters/battle_entity.h"
 #include "characters/character.h"
 #include "flow/in_game_menu.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/object.h"
 #include "platform/physics/box_collider_2d.h"
@@ -15,7 +16,6 @@
 #include "world/death_trigger.h"
 #include "world/end_level_zone_trigger.h"
 #include "world/health_loot.h"
-#include "platform/audio/audio_clip.h"
 #include "world/props_test_support.h"
 
 namespace {

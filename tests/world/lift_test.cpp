@@ -1,16 +1,17 @@
 // Lifts: legs measured from the marker left behind, pauses in game time.
+#include "world/lift.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "characters/character.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
-#include "characters/character.h"
-#include "world/lift.h"
 #include "world/props_test_support.h"
 
 namespace {

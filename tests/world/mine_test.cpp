@@ -1,4 +1,6 @@
 // Mines: set off by damage or by stepping on them, exploding once.
+#include "world/mine.h"
+
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
 #include "platform/objects/object.h"
-#include "world/mine.h"
 #include "world/props_test_support.h"
 #include "world/world_logic.h"
 

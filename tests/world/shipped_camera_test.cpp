@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/runtime_fixture.h"
-
 #include "platform/objects/instantiate.h"
 #include "platform/render/camera.h"
 #include "platform/runtime.h"
+#include "support/runtime_fixture.h"
 #include "world/back_ground_controller.h"
 
 namespace {

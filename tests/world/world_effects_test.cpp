@@ -7,15 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/runtime_fixture.h"
-
 #include "audio/sound_test_support.h"
+#include "platform/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
-#include "platform/log.h"
+#include "platform/objects/transform.h"
 #include "platform/runtime.h"
 #include "platform/time/time.h"
-#include "platform/objects/transform.h"
+#include "support/runtime_fixture.h"
 
 namespace {
 
@@ -105,13 +104,25 @@ TEST_F(WorldEffectsTest, ADryPoolGrowsByOneKeepsItAndLeavesTheOtherPoolsAlone) {
     std::function<std::size_t(const WorldEffects&)> size;
     std::size_t made;
   } cases[] = {
-      {"explosion", [](WorldEffects& e) { e.CreateExplosionEffect({2.0f, 0.0f}); },
+      {"explosion",
+       [](WorldEffects& e) {
+         e.CreateExplosionEffect({2.0f, 0.0f});
+       },
        [](const WorldEffects& e) { return e.Explosions().size(); }, 10},
-      {"default spark", [](WorldEffects& e) { e.CreateSparkEffect({2.0f, 0.0f}); },
+      {"default spark",
+       [](WorldEffects& e) {
+         e.CreateSparkEffect({2.0f, 0.0f});
+       },
        [](const WorldEffects& e) { return e.Sparks().size(); }, 20},
-      {"ray spark", [](WorldEffects& e) { e.CreateSparkEffect({2.0f, 0.0f}, SparkType::RaySpark); },
+      {"ray spark",
+       [](WorldEffects& e) {
+         e.CreateSparkEffect({2.0f, 0.0f}, SparkType::RaySpark);
+       },
        [](const WorldEffects& e) { return e.RaySparks().size(); }, 20},
-      {"trace", [](WorldEffects& e) { e.CreateTrace({0.0f, 0.0f}, {2.0f, 0.0f}); },
+      {"trace",
+       [](WorldEffects& e) {
+         e.CreateTrace({0.0f, 0.0f}, {2.0f, 0.0f});
+       },
        [](const WorldEffects& e) { return e.TraceLines().size(); }, 10},
   };
   for (const Case& c : cases) {
@@ -151,7 +162,7 @@ TEST_F(WorldEffectsTest, SparksOfBothKindsCycleThroughTheirSoundsWithOneSharedIn
       {SparkType::DefaultSpark, "spark3", 2},
       {SparkType::RaySpark, "ray_spark1", 0},  // index 2 is past the end of the two ray sounds
       {SparkType::RaySpark, "ray_spark2", 1},
-      {SparkType::DefaultSpark, "spark3", 2},  // the ray sparks moved the index on
+      {SparkType::DefaultSpark, "spark3", 2},    // the ray sparks moved the index on
       {static_cast<SparkType>(7), "spark1", 0},  // an unknown kind is a default spark
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {

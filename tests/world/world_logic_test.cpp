@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "characters/character_test_support.h"
 #include "characters/i_damageable.h"
 #include "core/b.h"
 #include "core/layers_settings.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/instantiate.h"
+#include "platform/objects/transform.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/scenes/project_settings.h"
 #include "platform/render/camera.h"
 #include "platform/render/trail_renderer.h"
-#include "platform/objects/transform.h"
+#include "platform/scenes/project_settings.h"
 #include "support/runtime_fixture.h"
 #include "world/world_effects.h"
 
@@ -185,13 +185,22 @@ TEST_F(WorldLogicTest, APoolHandsOutItsLastFreeProjectileAndGrowsByOneOnlyWhenDr
     std::function<std::size_t(const WorldLogic&)> size;
     std::size_t made;
   } cases[] = {
-      {"bullet", [&](WorldLogic& l) { l.CreateBullet({0, 0}, {0, 1}, 4, 1, 1, 0.5f, nothing); },
+      {"bullet",
+       [&](WorldLogic& l) {
+         l.CreateBullet({0, 0}, {0, 1}, 4, 1, 1, 0.5f, nothing);
+       },
        [](const WorldLogic& l) { return ActiveIndices(l.Bullets()); },
        [](const WorldLogic& l) { return l.Bullets().size(); }, 20},
-      {"ray bullet", [&](WorldLogic& l) { l.CreateRayBullet({0, 0}, {0, 1}, 4, 1, 1, 0.5f, nothing, {1, 0, 0, 1}); },
+      {"ray bullet",
+       [&](WorldLogic& l) {
+         l.CreateRayBullet({0, 0}, {0, 1}, 4, 1, 1, 0.5f, nothing, {1, 0, 0, 1});
+       },
        [](const WorldLogic& l) { return ActiveIndices(l.RayBullets()); },
        [](const WorldLogic& l) { return l.RayBullets().size(); }, 20},
-      {"grenade", [&](WorldLogic& l) { l.CreateGrenade({0, 0}, {0, 1}, 4, 1, 1, 0.5f, nothing); },
+      {"grenade",
+       [&](WorldLogic& l) {
+         l.CreateGrenade({0, 0}, {0, 1}, 4, 1, 1, 0.5f, nothing);
+       },
        [](const WorldLogic& l) { return ActiveIndices(l.Grenades()); },
        [](const WorldLogic& l) { return l.Grenades().size(); }, 10},
   };
@@ -266,8 +275,10 @@ TEST_F(WorldLogicTest, ABulletHitsOnlyItsMaskAndShowsASparkOnlyOnScreen) {
     const int raySparksBefore = ActiveCount(effects_->RaySparks());
     const glm::vec2 start(c.x - 2.0f, lane);
     const Bullet& bullet = Fired(c.ray ? logic_->RayBullets() : logic_->Bullets(), [&] {
-      if (c.ray) logic_->CreateRayBullet(start, {1.0f, 0.0f}, 8.0f, 3.0f, 7.0f, 1.0f, Mask(c.mask), {0, 1, 0, 1});
-      else logic_->CreateBullet(start, {1.0f, 0.0f}, 8.0f, 3.0f, 7.0f, 1.0f, Mask(c.mask));
+      if (c.ray)
+        logic_->CreateRayBullet(start, {1.0f, 0.0f}, 8.0f, 3.0f, 7.0f, 1.0f, Mask(c.mask), {0, 1, 0, 1});
+      else
+        logic_->CreateBullet(start, {1.0f, 0.0f}, 8.0f, 3.0f, 7.0f, 1.0f, Mask(c.mask));
     });
     Step(8);  // 0.5 s: at 8 m/s well past the target
 
@@ -443,10 +454,12 @@ TEST_F(WorldLogicWithoutTemplatesTest, MissingTemplatesAreReportedOnceEachAndNot
   engine::LogCapture log;
   WorldLogic& logic = engine::GameObject::Create("WorldLogic").AddComponent<WorldLogic>();
   EXPECT_EQ(log.Messages(engine::LogLevel::Error),
-            (std::vector<std::string>{
-                "WorldLogic: ResourceSettings' bulletTemplate is missing or has no Bullet on its root; those projectiles are not fired",
-                "WorldLogic: ResourceSettings' rayBulletTemplate is missing or has no Bullet on its root; those projectiles are not fired",
-                "WorldLogic: ResourceSettings' grenadeTemplate is missing or has no Grenade on its root; those projectiles are not fired"}));
+            (std::vector<std::string>{"WorldLogic: ResourceSettings' bulletTemplate is missing or has no Bullet on its "
+                                      "root; those projectiles are not fired",
+                                      "WorldLogic: ResourceSettings' rayBulletTemplate is missing or has no Bullet on "
+                                      "its root; those projectiles are not fired",
+                                      "WorldLogic: ResourceSettings' grenadeTemplate is missing or has no Grenade on "
+                                      "its root; those projectiles are not fired"}));
   log.Clear();
   logic.CreateBullet({0, 0}, {1, 0}, 1, 1, 1, 1, {});
   logic.CreateRayBullet({0, 0}, {1, 0}, 1, 1, 1, 1, {}, {1, 1, 1, 1});

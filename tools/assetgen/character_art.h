@@ -12,17 +12,17 @@ enum class Headgear { spiky_hair, ponytail, beard, helmet, beret, gas_mask, robo
 enum class Outfit { vest, sash, armour, fatigues, chassis };
 
 struct CharacterLook {
-    std::string name;
-    Headgear headgear;
-    Outfit outfit;
-    float build;  // torso width relative to the standard figure
-    Colour skin;
-    Colour hair;
-    Colour suit;
-    Colour trousers;
-    Colour accent;
-    Colour boots;
-    Colour hands;
+  std::string name;
+  Headgear headgear;
+  Outfit outfit;
+  float build;  // torso width relative to the standard figure
+  Colour skin;
+  Colour hair;
+  Colour suit;
+  Colour trousers;
+  Colour accent;
+  Colour boots;
+  Colour hands;
 };
 
 // The three heroes first, then the enemies: pistol soldier, rifleman, grenadier, robot.

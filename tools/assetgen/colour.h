@@ -8,28 +8,28 @@ namespace assetgen {
 
 // Straight (not premultiplied) RGBA, each channel 0..1.
 struct Colour {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 1.0f;
+  float r = 0.0f;
+  float g = 0.0f;
+  float b = 0.0f;
+  float a = 1.0f;
 
-    static constexpr Colour hex(std::uint32_t rgb, float alpha = 1.0f) {
-        return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-                static_cast<float>(rgb & 0xff) / 255.0f, alpha};
-    }
-    constexpr Colour with_alpha(float alpha) const { return {r, g, b, alpha}; }
-    // Towards black (amount > 0) keeping the hue.
-    constexpr Colour darker(float amount) const {
-        return {r * (1.0f - amount), g * (1.0f - amount), b * (1.0f - amount), a};
-    }
-    // Towards white.
-    constexpr Colour lighter(float amount) const {
-        return {r + (1.0f - r) * amount, g + (1.0f - g) * amount, b + (1.0f - b) * amount, a};
-    }
+  static constexpr Colour hex(std::uint32_t rgb, float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+            static_cast<float>(rgb & 0xff) / 255.0f, alpha};
+  }
+  constexpr Colour with_alpha(float alpha) const { return {r, g, b, alpha}; }
+  // Towards black (amount > 0) keeping the hue.
+  constexpr Colour darker(float amount) const {
+    return {r * (1.0f - amount), g * (1.0f - amount), b * (1.0f - amount), a};
+  }
+  // Towards white.
+  constexpr Colour lighter(float amount) const {
+    return {r + (1.0f - r) * amount, g + (1.0f - g) * amount, b + (1.0f - b) * amount, a};
+  }
 };
 
 inline Colour mix(const Colour& p, const Colour& q, float t) {
-    return {lerp(p.r, q.r, t), lerp(p.g, q.g, t), lerp(p.b, q.b, t), lerp(p.a, q.a, t)};
+  return {lerp(p.r, q.r, t), lerp(p.g, q.g, t), lerp(p.b, q.b, t), lerp(p.a, q.a, t)};
 }
 
 namespace palette {

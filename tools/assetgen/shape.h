@@ -12,27 +12,27 @@ namespace assetgen {
 // Distances are exact for the primitives and a close bound after combining,
 // which is all the one-pixel edge ramp needs.
 class Shape {
-public:
-    using Distance = std::function<float(Vec2)>;
+ public:
+  using Distance = std::function<float(Vec2)>;
 
-    Shape(Distance distance, Box bounds);
+  Shape(Distance distance, Box bounds);
 
-    float distance(Vec2 p) const { return distance_(p); }
-    const Box& bounds() const { return bounds_; }
+  float distance(Vec2 p) const { return distance_(p); }
+  const Box& bounds() const { return bounds_; }
 
-    Shape grown(float r) const;
-    Shape translated(Vec2 offset) const;
-    Shape rotated(Vec2 pivot, float radians) const;
-    // A band of the given thickness centred on the edge.
-    Shape shell(float thickness) const;
+  Shape grown(float r) const;
+  Shape translated(Vec2 offset) const;
+  Shape rotated(Vec2 pivot, float radians) const;
+  // A band of the given thickness centred on the edge.
+  Shape shell(float thickness) const;
 
-    Shape operator|(const Shape& other) const;  // union
-    Shape operator&(const Shape& other) const;  // intersection
-    Shape operator-(const Shape& other) const;  // difference
+  Shape operator|(const Shape& other) const;  // union
+  Shape operator&(const Shape& other) const;  // intersection
+  Shape operator-(const Shape& other) const;  // difference
 
-private:
-    Distance distance_;
-    Box bounds_;
+ private:
+  Distance distance_;
+  Box bounds_;
 };
 
 Shape circle(Vec2 centre, float radius);
@@ -47,8 +47,8 @@ Shape polygon(std::vector<Vec2> points);
 Shape arc(Vec2 centre, float radius, float thickness, float from, float to);
 // Round-capped line segments of one width, as one shape (text, wires).
 struct Segment {
-    Vec2 a;
-    Vec2 b;
+  Vec2 a;
+  Vec2 b;
 };
 Shape strokes(std::vector<Segment> segments, float radius);
 // Everything between the curve y = top(x) and y = bottom, for x0 <= x <= x1:

@@ -10,14 +10,14 @@
 namespace assetgen {
 
 struct SpriteSpec {
-    std::string name;  // file name without extension
-    int width = 0;
-    int height = 0;
-    std::function<void(Canvas&)> draw;
-    // Fractions of the size, measured from the bottom left like the engine's world.
-    Vec2 pivot{0.5f, 0.5f};
-    // Nine-slice borders in pixels: left, bottom, right, top; all zero for plain sprites.
-    std::array<int, 4> border{};
+  std::string name;  // file name without extension
+  int width = 0;
+  int height = 0;
+  std::function<void(Canvas&)> draw;
+  // Fractions of the size, measured from the bottom left like the engine's world.
+  Vec2 pivot{0.5f, 0.5f};
+  // Nine-slice borders in pixels: left, bottom, right, top; all zero for plain sprites.
+  std::array<int, 4> border{};
 };
 
 using SpriteList = std::vector<SpriteSpec>;

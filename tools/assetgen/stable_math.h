@@ -16,6 +16,8 @@ double atan2(double y, double x);
 inline float sin(float x) { return static_cast<float>(sin(static_cast<double>(x))); }
 inline float cos(float x) { return static_cast<float>(cos(static_cast<double>(x))); }
 inline float exp2(float x) { return static_cast<float>(exp2(static_cast<double>(x))); }
-inline float atan2(float y, float x) { return static_cast<float>(atan2(static_cast<double>(y), static_cast<double>(x))); }
+inline float atan2(float y, float x) {
+  return static_cast<float>(atan2(static_cast<double>(y), static_cast<double>(x)));
+}
 
 }  // namespace assetgen::stable

@@ -10,8 +10,8 @@ namespace {
 // Each glyph sits on a 4 x 6 grid. Points are "xy" digit pairs; a polyline
 // runs through its points and "|" starts the next one.
 struct Glyph {
-    char letter;
-    const char* strokes;
+  char letter;
+  const char* strokes;
 };
 
 constexpr std::array<Glyph, 42> glyphs = {{
@@ -62,44 +62,44 @@ constexpr std::array<Glyph, 42> glyphs = {{
 constexpr float advance = 6.0f;  // grid units per letter, spacing included
 
 const char* strokes_of(char c) {
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const Glyph& g : glyphs) {
-        if (g.letter == upper) return g.strokes;
-    }
-    return "";  // spaces and anything unknown leave a gap
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const Glyph& g : glyphs) {
+    if (g.letter == upper) return g.strokes;
+  }
+  return "";  // spaces and anything unknown leave a gap
 }
 
 void add_glyph(std::vector<Segment>& out, const char* strokes, Vec2 origin, float unit) {
-    bool have_previous = false;
-    Vec2 previous{};
-    for (const char* p = strokes; *p != '\0'; ++p) {
-        if (*p == '|') {
-            have_previous = false;
-        } else if (std::isdigit(static_cast<unsigned char>(*p)) && std::isdigit(static_cast<unsigned char>(p[1]))) {
-            const Vec2 point = origin + Vec2{static_cast<float>(p[0] - '0'), static_cast<float>(p[1] - '0')} * unit;
-            out.push_back({have_previous ? previous : point, point});
-            previous = point;
-            have_previous = true;
-            ++p;
-        }
+  bool have_previous = false;
+  Vec2 previous{};
+  for (const char* p = strokes; *p != '\0'; ++p) {
+    if (*p == '|') {
+      have_previous = false;
+    } else if (std::isdigit(static_cast<unsigned char>(*p)) && std::isdigit(static_cast<unsigned char>(p[1]))) {
+      const Vec2 point = origin + Vec2{static_cast<float>(p[0] - '0'), static_cast<float>(p[1] - '0')} * unit;
+      out.push_back({have_previous ? previous : point, point});
+      previous = point;
+      have_previous = true;
+      ++p;
     }
+  }
 }
 
 }  // namespace
 
 Shape StrokeFont::text(std::string_view text, Vec2 top_left, float height, float stroke_fraction) {
-    const float unit = height / 6.0f;
-    std::vector<Segment> segments;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        add_glyph(segments, strokes_of(text[i]), top_left + Vec2{advance * unit * static_cast<float>(i), 0}, unit);
-    }
-    if (segments.empty()) return Shape([](Vec2) { return 1e9f; }, Box{top_left.x, top_left.y, top_left.x, top_left.y});
-    return strokes(std::move(segments), height * stroke_fraction * 0.5f);
+  const float unit = height / 6.0f;
+  std::vector<Segment> segments;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    add_glyph(segments, strokes_of(text[i]), top_left + Vec2{advance * unit * static_cast<float>(i), 0}, unit);
+  }
+  if (segments.empty()) return Shape([](Vec2) { return 1e9f; }, Box{top_left.x, top_left.y, top_left.x, top_left.y});
+  return strokes(std::move(segments), height * stroke_fraction * 0.5f);
 }
 
 float StrokeFont::width(std::string_view text, float height) {
-    if (text.empty()) return 0.0f;
-    return (advance * static_cast<float>(text.size()) - 2.0f) * height / 6.0f;
+  if (text.empty()) return 0.0f;
+  return (advance * static_cast<float>(text.size()) - 2.0f) * height / 6.0f;
 }
 
 }  // namespace assetgen

@@ -1,14 +1,14 @@
 #include "platform/ads/advert_card.h"
 
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
 #include "platform/runtime.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/objects/world.h"
 
 namespace engine {
 namespace {

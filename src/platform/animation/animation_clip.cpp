@@ -54,9 +54,12 @@ void ReadKeyValue(AnimationCurve& curve, const nlohmann::json& value, LoadContex
       break;
     case AnimatedProperty::Scale: {
       glm::vec2 xy;
-      if (value.is_number()) xy = glm::vec2(context.Float(value, "a scale"));
-      else if (value.is_array()) FieldTraits<glm::vec2>::Read(xy, value, context);
-      else context.Expected("a scale: [x, y] or one number", value);
+      if (value.is_number())
+        xy = glm::vec2(context.Float(value, "a scale"));
+      else if (value.is_array())
+        FieldTraits<glm::vec2>::Read(xy, value, context);
+      else
+        context.Expected("a scale: [x, y] or one number", value);
       number = glm::vec4(xy, 0.0f, 0.0f);
       break;
     }
@@ -82,7 +85,8 @@ AnimationCurve ReadCurve(const nlohmann::json& value, LoadContext& context, floa
   const JsonObjectReader reader(value, context, "a curve", {"path", "property", "keys"});
   AnimationCurve curve;
   curve.path = reader.Get<std::string>("path", "");
-  reader.With("property", reader.Require("property"), [&](const nlohmann::json& v) { curve.property = ReadProperty(v, context); });
+  reader.With("property", reader.Require("property"),
+              [&](const nlohmann::json& v) { curve.property = ReadProperty(v, context); });
   reader.With("keys", reader.Require("keys"), [&](const nlohmann::json& keys) {
     if (!keys.is_array() || keys.empty()) context.Expected("a list of [time, value] keys", keys);
     ForEachElement(keys, context, "a list of [time, value] keys", [&](const nlohmann::json& key, std::size_t) {
@@ -101,7 +105,8 @@ AnimationCurve ReadCurve(const nlohmann::json& value, LoadContext& context, floa
 AnimationEvent ReadEvent(const nlohmann::json& value, LoadContext& context, float length, float earliest) {
   const JsonObjectReader reader(value, context, "an event", {"time", "function"});
   AnimationEvent event;
-  reader.With("time", reader.Require("time"), [&](const nlohmann::json& v) { event.time = ReadTime(v, context, length, earliest); });
+  reader.With("time", reader.Require("time"),
+              [&](const nlohmann::json& v) { event.time = ReadTime(v, context, length, earliest); });
   event.function = reader.Get<std::string>("function");
   if (event.function.empty()) {
     auto scope = context.Enter("function");
@@ -111,10 +116,12 @@ AnimationEvent ReadEvent(const nlohmann::json& value, LoadContext& context, floa
 }
 
 [[maybe_unused]] const bool registered =
-    TypeRegistry::Instance().Register("AnimationClip", TypeInfo::Kind::Asset, typeid(AnimationClip), typeid(Asset), {}, {}) &&
-    Resources::RegisterJsonReader(typeid(AnimationClip), [](const nlohmann::json& value, LoadContext& context) -> std::unique_ptr<Asset> {
-      return AnimationClip::Read(value, context);
-    });
+    TypeRegistry::Instance().Register("AnimationClip", TypeInfo::Kind::Asset, typeid(AnimationClip), typeid(Asset), {},
+                                      {}) &&
+    Resources::RegisterJsonReader(typeid(AnimationClip),
+                                  [](const nlohmann::json& value, LoadContext& context) -> std::unique_ptr<Asset> {
+                                    return AnimationClip::Read(value, context);
+                                  });
 
 }  // namespace
 
@@ -136,7 +143,8 @@ std::unique_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& value, 
   if (const nlohmann::json* events = reader.Find("events"))
     reader.With("events", *events, [&](const nlohmann::json& list) {
       ForEachElement(list, context, "a list of events", [&](const nlohmann::json& event, std::size_t) {
-        clip->events_.push_back(ReadEvent(event, context, clip->length_, clip->events_.empty() ? 0.0f : clip->events_.back().time));
+        clip->events_.push_back(
+            ReadEvent(event, context, clip->length_, clip->events_.empty() ? 0.0f : clip->events_.back().time));
       });
     });
   return clip;

@@ -22,8 +22,8 @@ struct AnimationCurve {
   std::string path;  // below the animated object, "Body/LeftLeg"; empty for the object itself
   AnimatedProperty property = AnimatedProperty::Position;
   std::vector<float> times;
-  std::vector<glm::vec4> values;         // numbers, colours as r, g, b, a; the active flag as 0 or 1
-  std::vector<const Sprite*> sprites;    // the sprite property's keys
+  std::vector<glm::vec4> values;       // numbers, colours as r, g, b, a; the active flag as 0 or 1
+  std::vector<const Sprite*> sprites;  // the sprite property's keys
 
   bool IsStepped() const { return property == AnimatedProperty::Active || property == AnimatedProperty::Sprite; }
   // The last key at or before `time`; the first key before it.

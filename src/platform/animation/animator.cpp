@@ -7,10 +7,10 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/state_behaviour.h"
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
+#include "platform/objects/game_object.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace engine {
 
@@ -54,7 +54,8 @@ bool Animator::Bind() {
   std::size_t mostCurves = 0;
   for (std::size_t s = 0; s < bound_->States().size(); ++s) {
     const AnimatorState& state = bound_->States()[s];
-    for (const StateBehaviourEntry& entry : state.behaviours) behaviours_[s].push_back(entry.type->Copy(*entry.prototype));
+    for (const StateBehaviourEntry& entry : state.behaviours)
+      behaviours_[s].push_back(entry.type->Copy(*entry.prototype));
     if (state.clip) mostCurves = std::max(mostCurves, state.clip->Curves().size());
   }
   binding_.Reserve(mostCurves);
@@ -95,7 +96,8 @@ void Animator::EnterState(std::size_t state) {
 void Animator::RunHooks(std::size_t state, void (StateBehaviour::*hook)(Animator&)) {
   const std::uint64_t serial = stateSerial_;
   ++hookDepth_;
-  for (std::size_t i = 0; i < behaviours_[state].size() && serial == stateSerial_; ++i) (behaviours_[state][i].get()->*hook)(*this);
+  for (std::size_t i = 0; i < behaviours_[state].size() && serial == stateSerial_; ++i)
+    (behaviours_[state][i].get()->*hook)(*this);
   --hookDepth_;
 }
 
@@ -116,7 +118,8 @@ bool Animator::Advance(float deltaTime) {
 
 const AnimatorTransition* Animator::FindTransition() const {
   for (const AnimatorTransition& transition : bound_->Transitions()) {
-    const bool fromHere = transition.from == AnimatorTransition::kAnyState ? transition.to != state_ : transition.from == state_;
+    const bool fromHere =
+        transition.from == AnimatorTransition::kAnyState ? transition.to != state_ : transition.from == state_;
     if (!fromHere || (transition.hasExitTime && NormalizedTime() < transition.exitTime)) continue;
     bool holds = true;
     for (const AnimatorCondition& condition : transition.conditions) holds = holds && Holds(condition);
@@ -132,12 +135,18 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
   const double threshold =
       isFloat ? static_cast<double>(condition.threshold.number) : static_cast<double>(condition.threshold.integer);
   switch (condition.mode) {
-    case ConditionMode::True: return value.flag;
-    case ConditionMode::False: return !value.flag;
-    case ConditionMode::Greater: return actual > threshold;
-    case ConditionMode::Less: return actual < threshold;
-    case ConditionMode::Equals: return actual == threshold;
-    case ConditionMode::NotEquals: return actual != threshold;
+    case ConditionMode::True:
+      return value.flag;
+    case ConditionMode::False:
+      return !value.flag;
+    case ConditionMode::Greater:
+      return actual > threshold;
+    case ConditionMode::Less:
+      return actual < threshold;
+    case ConditionMode::Equals:
+      return actual == threshold;
+    case ConditionMode::NotEquals:
+      return actual != threshold;
   }
   return false;
 }
@@ -149,7 +158,8 @@ bool Animator::Play(std::string_view stateName) {
   }
   const int state = bound_->StateIndex(stateName);
   if (state < 0) {
-    Log::Error(fmt::format("Animator: cannot play \"{}\": {} has no such state", stateName, bound_->Path()), &GetGameObject());
+    Log::Error(fmt::format("Animator: cannot play \"{}\": {} has no such state", stateName, bound_->Path()),
+               &GetGameObject());
     return false;
   }
   EnterState(static_cast<std::size_t>(state));
@@ -169,14 +179,16 @@ float Animator::NormalizedTime() const {
 
 int Animator::FindParameter(std::string_view name, const Access& access) const {
   auto fail = [&](const std::string& why) {
-    Log::Error(fmt::format("Animator: cannot {} \"{}\" as {}: {}", access.verb, name, access.as, why), &GetGameObject());
+    Log::Error(fmt::format("Animator: cannot {} \"{}\" as {}: {}", access.verb, name, access.as, why),
+               &GetGameObject());
     return -1;
   };
   if (!controller_) return fail("there is no controller");
   const int index = controller_->ParameterIndex(name);
   if (index < 0) return fail(fmt::format("{} has no such parameter", controller_->Path()));
   const AnimatorParameterType type = controller_->Parameters()[static_cast<std::size_t>(index)].type;
-  const bool fits = access.kind == Access::Kind::Flag    ? type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger
+  const bool fits = access.kind == Access::Kind::Flag
+                        ? type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger
                     : access.kind == Access::Kind::Float ? type == AnimatorParameterType::Float
                                                          : type == AnimatorParameterType::Int;
   if (!fits) return fail(fmt::format("its type in {} is {}", controller_->Path(), ParameterTypeName(type)));
@@ -200,15 +212,21 @@ AnimatorValue Animator::ValueOf(std::string_view name, const Access& access) con
 void Animator::SetBool(std::string_view name, bool value) {
   if (AnimatorValue* v = Value(name, {Access::Kind::Flag, "set", "a bool"})) v->flag = value;
 }
-bool Animator::GetBool(std::string_view name) const { return ValueOf(name, {Access::Kind::Flag, "read", "a bool"}).flag; }
+bool Animator::GetBool(std::string_view name) const {
+  return ValueOf(name, {Access::Kind::Flag, "read", "a bool"}).flag;
+}
 void Animator::SetFloat(std::string_view name, float value) {
   if (AnimatorValue* v = Value(name, {Access::Kind::Float, "set", "a float"})) v->number = value;
 }
-float Animator::GetFloat(std::string_view name) const { return ValueOf(name, {Access::Kind::Float, "read", "a float"}).number; }
+float Animator::GetFloat(std::string_view name) const {
+  return ValueOf(name, {Access::Kind::Float, "read", "a float"}).number;
+}
 void Animator::SetInteger(std::string_view name, int value) {
   if (AnimatorValue* v = Value(name, {Access::Kind::Int, "set", "an int"})) v->integer = value;
 }
-int Animator::GetInteger(std::string_view name) const { return ValueOf(name, {Access::Kind::Int, "read", "an int"}).integer; }
+int Animator::GetInteger(std::string_view name) const {
+  return ValueOf(name, {Access::Kind::Int, "read", "an int"}).integer;
+}
 void Animator::SetTrigger(std::string_view name) {
   if (AnimatorValue* v = Value(name, {Access::Kind::Flag, "fire", "a trigger"})) v->flag = true;
 }

@@ -28,9 +28,15 @@ AnimatorParameter ReadParameter(const nlohmann::json& value, LoadContext& contex
     context.Expected("a parameter type: bool, float, int or trigger", type);
   });
   switch (parameter.type) {
-    case AnimatorParameterType::Bool: parameter.initial.flag = reader.Get<bool>("default", false); break;
-    case AnimatorParameterType::Float: parameter.initial.number = reader.Get<float>("default", 0.0f); break;
-    case AnimatorParameterType::Int: parameter.initial.integer = reader.Get<int>("default", 0); break;
+    case AnimatorParameterType::Bool:
+      parameter.initial.flag = reader.Get<bool>("default", false);
+      break;
+    case AnimatorParameterType::Float:
+      parameter.initial.number = reader.Get<float>("default", 0.0f);
+      break;
+    case AnimatorParameterType::Int:
+      parameter.initial.integer = reader.Get<int>("default", 0);
+      break;
     case AnimatorParameterType::Trigger:
       if (reader.Find("default")) {
         auto scope = context.Enter("default");
@@ -95,18 +101,22 @@ ConditionMode ReadMode(const nlohmann::json& value, LoadContext& context, const 
     ConditionMode mode;
     bool forNumbers;
   };
-  constexpr ModeName kModes[] = {{"true", ConditionMode::True, false},       {"false", ConditionMode::False, false},
-                                 {"greater", ConditionMode::Greater, true},   {"less", ConditionMode::Less, true},
-                                 {"equals", ConditionMode::Equals, true},     {"not_equals", ConditionMode::NotEquals, true}};
+  constexpr ModeName kModes[] = {
+      {"true", ConditionMode::True, false},      {"false", ConditionMode::False, false},
+      {"greater", ConditionMode::Greater, true}, {"less", ConditionMode::Less, true},
+      {"equals", ConditionMode::Equals, true},   {"not_equals", ConditionMode::NotEquals, true}};
   const bool number = parameter.type == AnimatorParameterType::Float || parameter.type == AnimatorParameterType::Int;
-  const std::string_view allowed = number ? "\"greater\", \"less\", \"equals\" or \"not_equals\"" : "\"true\" or \"false\"";
+  const std::string_view allowed =
+      number ? "\"greater\", \"less\", \"equals\" or \"not_equals\"" : "\"true\" or \"false\"";
   if (value.is_string())
     for (const ModeName& m : kModes)
       if (m.name == value.get_ref<const std::string&>() && m.forNumbers == number) return m.mode;
-  context.Expected(fmt::format("{} for the {} \"{}\"", allowed, ParameterTypeName(parameter.type), parameter.name), value);
+  context.Expected(fmt::format("{} for the {} \"{}\"", allowed, ParameterTypeName(parameter.type), parameter.name),
+                   value);
 }
 
-AnimatorCondition ReadCondition(const nlohmann::json& value, LoadContext& context, const AnimatorController& controller) {
+AnimatorCondition ReadCondition(const nlohmann::json& value, LoadContext& context,
+                                const AnimatorController& controller) {
   const JsonObjectReader reader(value, context, "a condition", {"parameter", "mode", "threshold"});
   AnimatorCondition condition;
   const auto name = reader.Get<std::string>("parameter");
@@ -126,7 +136,8 @@ AnimatorCondition ReadCondition(const nlohmann::json& value, LoadContext& contex
       });
     condition.mode = ConditionMode::True;
   } else {
-    reader.With("mode", reader.Require("mode"), [&](const nlohmann::json& m) { condition.mode = ReadMode(m, context, parameter); });
+    reader.With("mode", reader.Require("mode"),
+                [&](const nlohmann::json& m) { condition.mode = ReadMode(m, context, parameter); });
   }
   if (parameter.type == AnimatorParameterType::Float) {
     condition.threshold.number = reader.Get<float>("threshold");
@@ -134,7 +145,8 @@ AnimatorCondition ReadCondition(const nlohmann::json& value, LoadContext& contex
     condition.threshold.integer = reader.Get<int>("threshold");
   } else if (reader.Find("threshold")) {
     auto scope = context.Enter("threshold");
-    context.Fail(fmt::format("expected no threshold for the {} \"{}\"", ParameterTypeName(parameter.type), parameter.name));
+    context.Fail(
+        fmt::format("expected no threshold for the {} \"{}\"", ParameterTypeName(parameter.type), parameter.name));
   }
   return condition;
 }
@@ -146,12 +158,14 @@ std::size_t ReadStateName(const JsonObjectReader& reader, std::string_view key, 
   const int index = controller.StateIndex(name);
   if (index < 0) {
     auto scope = reader.Context().Enter(key);
-    reader.Context().Fail(fmt::format("expected a state of this controller{}, got \"{}\"", allowAny ? " or \"any\"" : "", name));
+    reader.Context().Fail(
+        fmt::format("expected a state of this controller{}, got \"{}\"", allowAny ? " or \"any\"" : "", name));
   }
   return static_cast<std::size_t>(index);
 }
 
-AnimatorTransition ReadTransition(const nlohmann::json& value, LoadContext& context, const AnimatorController& controller) {
+AnimatorTransition ReadTransition(const nlohmann::json& value, LoadContext& context,
+                                  const AnimatorController& controller) {
   const JsonObjectReader reader(value, context, "a transition", {"from", "to", "conditions", "exit_time", "duration"});
   AnimatorTransition transition;
   transition.from = ReadStateName(reader, "from", controller, true);
@@ -182,18 +196,23 @@ AnimatorTransition ReadTransition(const nlohmann::json& value, LoadContext& cont
 [[maybe_unused]] const bool registered =
     TypeRegistry::Instance().Register("AnimatorController", TypeInfo::Kind::Asset, typeid(AnimatorController),
                                       typeid(Asset), {}, {}) &&
-    Resources::RegisterJsonReader(typeid(AnimatorController), [](const nlohmann::json& value, LoadContext& context) -> std::unique_ptr<Asset> {
-      return AnimatorController::Read(value, context);
-    });
+    Resources::RegisterJsonReader(typeid(AnimatorController),
+                                  [](const nlohmann::json& value, LoadContext& context) -> std::unique_ptr<Asset> {
+                                    return AnimatorController::Read(value, context);
+                                  });
 
 }  // namespace
 
 std::string_view ParameterTypeName(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
   }
   return {};
 }
@@ -201,7 +220,8 @@ std::string_view ParameterTypeName(AnimatorParameterType type) {
 AnimatorController::~AnimatorController() = default;
 
 std::unique_ptr<AnimatorController> AnimatorController::Read(const nlohmann::json& value, LoadContext& context) {
-  const JsonObjectReader reader(value, context, "an animator controller", {"parameters", "default_state", "states", "transitions"});
+  const JsonObjectReader reader(value, context, "an animator controller",
+                                {"parameters", "default_state", "states", "transitions"});
   auto controller = std::make_unique<AnimatorController>();
   if (const nlohmann::json* parameters = reader.Find("parameters"))
     reader.With("parameters", *parameters, [&](const nlohmann::json& list) {
@@ -227,7 +247,8 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(const nlohmann::jso
       std::vector<AnimatorTransition> fromStates;
       ForEachElement(list, context, "a list of transitions", [&](const nlohmann::json& entry, std::size_t) {
         AnimatorTransition transition = ReadTransition(entry, context, *controller);
-        (transition.from == AnimatorTransition::kAnyState ? controller->transitions_ : fromStates).push_back(std::move(transition));
+        (transition.from == AnimatorTransition::kAnyState ? controller->transitions_ : fromStates)
+            .push_back(std::move(transition));
       });
       for (AnimatorTransition& transition : fromStates) controller->transitions_.push_back(std::move(transition));
     });

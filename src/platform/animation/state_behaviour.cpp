@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void StateBehaviourType::ReadFields(StateBehaviour& behaviour, const nlohmann::json& value, LoadContext& context) const {
+void StateBehaviourType::ReadFields(StateBehaviour& behaviour, const nlohmann::json& value,
+                                    LoadContext& context) const {
   std::vector<const FieldInfo*> fields;
   for (const FieldInfo& field : fields_) fields.push_back(&field);
   engine::ReadFields(instance_(behaviour), fields, value, context, name_, {"type"});

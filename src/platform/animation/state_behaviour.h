@@ -35,7 +35,10 @@ class StateBehaviourType {
   // `fields` read and copy the derived type that `instance` gives for a behaviour.
   StateBehaviourType(std::string name, std::function<std::unique_ptr<StateBehaviour>()> create,
                      std::function<void*(StateBehaviour&)> instance, std::vector<FieldInfo> fields)
-      : name_(std::move(name)), create_(std::move(create)), instance_(std::move(instance)), fields_(std::move(fields)) {}
+      : name_(std::move(name)),
+        create_(std::move(create)),
+        instance_(std::move(instance)),
+        fields_(std::move(fields)) {}
 
   const std::string& Name() const { return name_; }
   std::unique_ptr<StateBehaviour> Create() const { return create_(); }

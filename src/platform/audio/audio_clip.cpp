@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "platform/audio/sound_length.h"
-#include "platform/scenes/load_context.h"
 #include "platform/log.h"
 #include "platform/resources/resources.h"
+#include "platform/scenes/load_context.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace engine {
 

@@ -37,8 +37,10 @@ void AudioSystem::Play(int voice, const AudioClip& clip, float volume, bool loop
   backend_->Start(voice, clip, volume, loop);
   const std::string_view name = clip.Name();
   const auto counted = playCounts_.find(name);
-  if (counted != playCounts_.end()) ++counted->second;
-  else playCounts_.emplace(name, 1);
+  if (counted != playCounts_.end())
+    ++counted->second;
+  else
+    playCounts_.emplace(name, 1);
 }
 
 std::map<std::string, int> AudioSystem::PlayCounts() const {

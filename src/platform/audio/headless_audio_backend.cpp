@@ -15,8 +15,10 @@ void HeadlessAudioBackend::Advance(float realSeconds) {
     if (!voice.playing) continue;
     voice.position += realSeconds;
     if (voice.position < voice.length) continue;
-    if (voice.loop && voice.length > 0.0) voice.position = std::fmod(voice.position, voice.length);
-    else voice = Voice{};
+    if (voice.loop && voice.length > 0.0)
+      voice.position = std::fmod(voice.position, voice.length);
+    else
+      voice = Voice{};
   }
 }
 

@@ -79,7 +79,8 @@ class SdlAudioBackend final : public AudioBackend {
     auto [it, inserted] = chunks_.try_emplace(&clip, nullptr);
     if (inserted) {
       it->second = Mix_LoadWAV(clip.File().c_str());
-      if (!it->second) Log::Error(fmt::format("{}: cannot be decoded ({}); playing silence instead", clip.Path(), Mix_GetError()));
+      if (!it->second)
+        Log::Error(fmt::format("{}: cannot be decoded ({}); playing silence instead", clip.Path(), Mix_GetError()));
     }
     return it->second;
   }

@@ -37,8 +37,8 @@ double WavSeconds(const std::filesystem::path& file) {
   if (error) throw LoadError("cannot be opened");
 
   std::array<unsigned char, 12> riff{};
-  if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) || std::string(riff.begin(), riff.begin() + 4) != "RIFF" ||
-      std::string(riff.begin() + 8, riff.end()) != "WAVE")
+  if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
+      std::string(riff.begin(), riff.begin() + 4) != "RIFF" || std::string(riff.begin() + 8, riff.end()) != "WAVE")
     throw LoadError("expected a RIFF WAVE file");
 
   std::optional<WavFormat> format;
@@ -55,8 +55,10 @@ double WavSeconds(const std::filesystem::path& file) {
       const std::size_t wanted = id == "fmt " ? 16 : 4;
       if (size < wanted || !in.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(wanted)))
         throw LoadError(fmt::format("the \"{}\" chunk is too short", id));
-      if (id == "fmt ") format = WavFormat{LittleEndian(body.data() + 4, 4), LittleEndian(body.data() + 12, 2)};
-      else sampleFrames = LittleEndian(body.data(), 4);
+      if (id == "fmt ")
+        format = WavFormat{LittleEndian(body.data() + 4, 4), LittleEndian(body.data() + 12, 2)};
+      else
+        sampleFrames = LittleEndian(body.data(), 4);
     } else if (id == "data") {
       dataBytes = size;
     }
@@ -65,7 +67,8 @@ double WavSeconds(const std::filesystem::path& file) {
   }
   if (!format) throw LoadError("expected a \"fmt \" chunk");
   if (!dataBytes) throw LoadError("expected a \"data\" chunk");
-  if (format->sampleRate == 0 || format->blockAlign == 0) throw LoadError("the \"fmt \" chunk has no sample rate or frame size");
+  if (format->sampleRate == 0 || format->blockAlign == 0)
+    throw LoadError("the \"fmt \" chunk has no sample rate or frame size");
   const std::uint32_t frames = sampleFrames ? *sampleFrames : *dataBytes / format->blockAlign;
   return static_cast<double>(frames) / format->sampleRate;
 }

@@ -5,8 +5,8 @@
 
 #include "platform/log.h"
 #include "platform/render/draw_context.h"
-#include "platform/render/screen.h"
 #include "platform/render/render_system.h"
+#include "platform/render/screen.h"
 
 namespace engine {
 

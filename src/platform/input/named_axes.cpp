@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/scenes/load_context.h"
 #include "platform/log.h"
+#include "platform/scenes/load_context.h"
 
 namespace engine {
 

@@ -76,7 +76,8 @@ void ScriptedInput::ReadEvents(const std::filesystem::path& file, const std::str
     const std::int64_t named = ReadFrame(entry, context);
     if (named > std::numeric_limits<std::int64_t>::max() - frameOffset) {
       auto frameScope = context.Enter("frame");
-      context.Fail(fmt::format("expected a frame that stays a 64-bit number when played from frame {}", frameOffset + 1));
+      context.Fail(
+          fmt::format("expected a frame that stays a 64-bit number when played from frame {}", frameOffset + 1));
     }
     const std::int64_t frame = named + frameOffset;
     std::size_t actions = 0;
@@ -91,7 +92,8 @@ void ScriptedInput::ReadEvents(const std::filesystem::path& file, const std::str
       } else if (key == "mouse") {
         events.push_back({frame, MouseAt{ReadPoint(value, context)}});
       } else if (key == "axis") {
-        if (!value.is_object()) context.Expected("an object of axis names and values, such as {\"Horizontal\": 1}", value);
+        if (!value.is_object())
+          context.Expected("an object of axis names and values, such as {\"Horizontal\": 1}", value);
         for (const auto& [axis, amount] : value.items()) {
           auto axisScope = context.Enter(axis);
           const std::string& axisName = axis;  // lambdas cannot capture structured bindings before clang 16
@@ -106,29 +108,35 @@ void ScriptedInput::ReadEvents(const std::filesystem::path& file, const std::str
         Fingers fingers;
         for (std::size_t f = 0; f < value.size(); ++f) {
           auto fingerScope = context.Enter(f);
-          if (value[f].is_null()) fingers.positions.emplace_back();
-          else fingers.positions.emplace_back(ReadPoint(value[f], context));
+          if (value[f].is_null())
+            fingers.positions.emplace_back();
+          else
+            fingers.positions.emplace_back(ReadPoint(value[f], context));
         }
         events.push_back({frame, std::move(fingers)});
       } else if (key == "script") {
         if (!value.is_string()) context.Expected("the path of another input script, from this file's folder", value);
         const std::filesystem::path other = file.parent_path() / value.get<std::string>();
-        if (std::find(playing.begin(), playing.end(), std::filesystem::weakly_canonical(std::filesystem::absolute(other))) !=
-            playing.end())
-          context.Fail(fmt::format("expected a script that is not playing already, got \"{}\", which would play forever",
-                                   value.get<std::string>()));
+        if (std::find(playing.begin(), playing.end(),
+                      std::filesystem::weakly_canonical(std::filesystem::absolute(other))) != playing.end())
+          context.Fail(
+              fmt::format("expected a script that is not playing already, got \"{}\", which would play forever",
+                          value.get<std::string>()));
         ReadEvents(other, other.string(), axes, frame - 1, playing, events);
       } else if (key == "focus") {
         if (value != "lost") context.Expected("\"lost\" (the window loses the keyboard)", value);
         events.push_back({frame, FocusLost{}});
       } else {
-        context.Fail(fmt::format("unknown field \"{}\" of an input event (expected \"frame\", \"down\", \"up\", "
-                                 "\"mouse\", \"axis\", \"touches\", \"script\" or \"focus\")",
-                                 key));
+        context.Fail(
+            fmt::format("unknown field \"{}\" of an input event (expected \"frame\", \"down\", \"up\", "
+                        "\"mouse\", \"axis\", \"touches\", \"script\" or \"focus\")",
+                        key));
       }
     }
     if (actions == 0)
-      context.Fail("expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\", \"script\" or \"focus\" besides \"frame\"");
+      context.Fail(
+          "expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\", \"script\" or \"focus\" besides "
+          "\"frame\"");
   }
   playing.pop_back();
 }
@@ -152,9 +160,12 @@ void ScriptedInput::SetFingers(const std::vector<std::optional<glm::vec2>>& posi
   for (std::size_t i = 0; i < std::max(positions.size(), before.size()); ++i) {
     const std::optional<glm::vec2> was = i < before.size() ? before[i] : std::nullopt;
     const std::optional<glm::vec2> now = i < positions.size() ? positions[i] : std::nullopt;
-    if (was && now) input.TouchMove(ScriptFingerId(i), *now);
-    else if (now) input.TouchDown(ScriptFingerId(i), *now);
-    else if (was) input.TouchUp(ScriptFingerId(i), *was);
+    if (was && now)
+      input.TouchMove(ScriptFingerId(i), *now);
+    else if (now)
+      input.TouchDown(ScriptFingerId(i), *now);
+    else if (was)
+      input.TouchUp(ScriptFingerId(i), *was);
   }
   fingers_ = &positions;
 }

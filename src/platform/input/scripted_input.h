@@ -30,8 +30,8 @@ class Input;
 //   {"frame": 300, "script": "level1.json"}   the events of another script, its frame 1 being
 //                                             this frame (a path from this file's folder)
 // An entry may combine several of these. A script that plays another one can be
-// built from recorded parts, such as a way through the menus and then a level's route. Events go through the same paths as a
-// device's, so a script presses keys exactly as a player does.
+// built from recorded parts, such as a way through the menus and then a level's route. Events go through the same paths
+// as a device's, so a script presses keys exactly as a player does.
 class ScriptedInput {
  public:
   // Throws LoadError naming the file, the JSON location (for example /3/down)

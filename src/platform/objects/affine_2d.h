@@ -16,7 +16,9 @@ struct Affine2D {
   glm::vec2 translation{0.0f};
 
   glm::vec2 Apply(const glm::vec2& point) const { return linear * point + translation; }
-  Affine2D operator*(const Affine2D& inner) const { return {linear * inner.linear, linear * inner.translation + translation}; }
+  Affine2D operator*(const Affine2D& inner) const {
+    return {linear * inner.linear, linear * inner.translation + translation};
+  }
   // Undoes Apply; a placement collapsed by a zero scale has no inverse and
   // gives non-finite values.
   Affine2D Inverse() const;

@@ -105,7 +105,7 @@ class Component : public Object {
   friend class FrameHooksOf;
   friend class Behaviour;
 
-  GameObject* owner_ = nullptr;  // the owner, which outlives its components
+  GameObject* owner_ = nullptr;     // the owner, which outlives its components
   Transform* transform_ = nullptr;  // the owner's, which lives as long as the owner
   // The hooks its type overrides; all of them when it was made without its
   // type being known (see MakeComponent).

@@ -30,9 +30,11 @@ class FrameHooksOf {
  public:
   static constexpr std::uint8_t kMask =
       (Overrides([]<class U>() -> decltype(&U::OnStart) { return &U::OnStart; }) ? FrameHooks::kStart : 0) |
-      (Overrides([]<class U>() -> decltype(&U::OnPhysicsStep) { return &U::OnPhysicsStep; }) ? FrameHooks::kPhysicsStep : 0) |
+      (Overrides([]<class U>() -> decltype(&U::OnPhysicsStep) { return &U::OnPhysicsStep; }) ? FrameHooks::kPhysicsStep
+                                                                                             : 0) |
       (Overrides([]<class U>() -> decltype(&U::OnUpdate) { return &U::OnUpdate; }) ? FrameHooks::kUpdate : 0) |
-      (Overrides([]<class U>() -> decltype(&U::OnLateUpdate) { return &U::OnLateUpdate; }) ? FrameHooks::kLateUpdate : 0);
+      (Overrides([]<class U>() -> decltype(&U::OnLateUpdate) { return &U::OnLateUpdate; }) ? FrameHooks::kLateUpdate
+                                                                                           : 0);
 
   static void Apply(Component& component) { component.frameHooks_ = kMask; }
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/objects/lifecycle.h"
 #include "platform/log.h"
+#include "platform/objects/lifecycle.h"
 #include "platform/render/render_system.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scene.h"
@@ -75,8 +75,10 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   RefreshActiveInHierarchy();
   if (!parentActive || !IsLive()) return;
-  if (active) Lifecycle::Activate(*this);
-  else Lifecycle::Deactivate(*this);
+  if (active)
+    Lifecycle::Activate(*this);
+  else
+    Lifecycle::Deactivate(*this);
 }
 
 bool GameObject::IsLive() const { return scene_ && scene_->IsLive(); }
@@ -118,8 +120,10 @@ std::unique_ptr<Component> GameObject::DetachComponent(const Component& componen
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   std::vector<std::unique_ptr<GameObject>>* siblings = nullptr;
-  if (parent_) siblings = &parent_->children_;
-  else if (scene_) siblings = &scene_->roots_;
+  if (parent_)
+    siblings = &parent_->children_;
+  else if (scene_)
+    siblings = &scene_->roots_;
   if (!siblings) return nullptr;
   auto it = std::find_if(siblings->begin(), siblings->end(), [&](const auto& o) { return o.get() == this; });
   if (it == siblings->end()) return nullptr;

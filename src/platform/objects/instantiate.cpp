@@ -1,10 +1,10 @@
 #include "platform/objects/instantiate.h"
 
-#include "platform/objects/lifecycle.h"
 #include "platform/log.h"
+#include "platform/objects/lifecycle.h"
+#include "platform/resources/type_registry.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scene.h"
-#include "platform/resources/type_registry.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,8 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& source, CloneContext
       Log::Error("A component of an unregistered type cannot be copied", &source);
       continue;
     }
-    Component& made = copy->AttachComponent(std::unique_ptr<Component>(static_cast<Component*>(type->Create().release())));
+    Component& made =
+        copy->AttachComponent(std::unique_ptr<Component>(static_cast<Component*>(type->Create().release())));
     if (auto* behaviour = dynamic_cast<Behaviour*>(&made)) behaviour->SetEnabled(component.IsEnabled());
     context.Map(component, made);
     components.push_back({&component, &made, type});

@@ -20,8 +20,7 @@ GameObject& Instantiate(const Template& original, Transform* parent = nullptr);
 
 // The copy's component that matches `original`.
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& original, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Transform* parent = nullptr) {
   const GameObject& source = original.GetGameObject();
   std::size_t index = 0;
   while (&source.ComponentAt(index) != &original) ++index;

@@ -54,11 +54,10 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>
-  Ref(U* target) : handle_(target ? target->GetHandle() : Handle{}), pointer_(target) {}
+  requires std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U> Ref(U* target)
+      : handle_(target ? target->GetHandle() : Handle{}), pointer_(target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : handle_(other.GetHandle()), pointer_(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : handle_(other.GetHandle()), pointer_(other.Get()) {}
   // For interfaces: `owner` is the object whose life the reference follows.
   Ref(const Object* owner, T* target)
       : handle_(owner && target ? owner->GetHandle() : Handle{}), pointer_(owner ? target : nullptr) {}
@@ -72,7 +71,9 @@ class Ref {
   Handle GetHandle() const { return handle_; }
   // True when both name the same target, whether or not it is still alive.
   template <class U>
-  bool operator==(const Ref<U>& other) const { return handle_ == other.GetHandle(); }
+  bool operator==(const Ref<U>& other) const {
+    return handle_ == other.GetHandle();
+  }
   bool operator==(const T* other) const { return Get() == other; }
 
  private:

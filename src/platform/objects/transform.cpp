@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/runtime.h"
 #include "platform/scenes/scene.h"
 
@@ -54,7 +54,8 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 void Transform::LocalShapeChanged() {
   const glm::mat3 axes = glm::mat3_cast(localRotation_);
-  localLinear_ = glm::mat2(axes[0][0], axes[0][1], axes[1][0], axes[1][1]) * glm::mat2(localScale_.x, 0.0f, 0.0f, localScale_.y);
+  localLinear_ =
+      glm::mat2(axes[0][0], axes[0][1], axes[1][0], axes[1][1]) * glm::mat2(localScale_.x, 0.0f, 0.0f, localScale_.y);
   localDepthScale_ = axes[2][2] * localScale_.z;
   LocalChanged();
 }

@@ -87,7 +87,9 @@ class Transform final : public Component {
     float depth = 0.0f;
     float depthScale = 1.0f;
 
-    glm::vec3 Apply(const glm::vec3& point) const { return {plane.Apply(glm::vec2(point)), depthScale * point.z + depth}; }
+    glm::vec3 Apply(const glm::vec3& point) const {
+      return {plane.Apply(glm::vec2(point)), depthScale * point.z + depth};
+    }
   };
   const Placement& World() const {
     if (worldStale_) ComposeWorld();

@@ -1,7 +1,7 @@
 #include "platform/objects/world.h"
 
-#include "platform/objects/lifecycle.h"
 #include "platform/log.h"
+#include "platform/objects/lifecycle.h"
 #include "platform/runtime.h"
 #include "platform/time/time.h"
 
@@ -20,9 +20,12 @@ void World::Register(Component& component) {
 
 std::vector<Ref<Component>>& World::ListOf(std::uint8_t frameHook) {
   switch (frameHook) {
-    case FrameHooks::kPhysicsStep: return physicsSteppers_;
-    case FrameHooks::kUpdate: return updaters_;
-    default: return lateUpdaters_;
+    case FrameHooks::kPhysicsStep:
+      return physicsSteppers_;
+    case FrameHooks::kUpdate:
+      return updaters_;
+    default:
+      return lateUpdaters_;
   }
 }
 
@@ -49,8 +52,10 @@ void World::DestroyDue() {
     Object* target = pending_[i].target.Get();
     pending_[i].target.Reset();
     if (!target) continue;
-    if (auto* object = dynamic_cast<GameObject*>(target)) DestroyNow(*object);
-    else if (auto* component = dynamic_cast<Component*>(target)) DestroyNow(*component);
+    if (auto* object = dynamic_cast<GameObject*>(target))
+      DestroyNow(*object);
+    else if (auto* component = dynamic_cast<Component*>(target))
+      DestroyNow(*component);
   }
   std::erase_if(pending_, [](const PendingDestroy& p) { return !p.target; });
   RemoveDeadComponents();

@@ -16,8 +16,9 @@ void BoxCollider2D::DescribeShapes(const Affine2D& toBody, std::vector<ColliderS
   ColliderShape box;
   box.kind = ColliderShape::Kind::Polygon;
   box.count = 4;
-  box.points = {toBody.Apply(Offset() + glm::vec2(-half.x, -half.y)), toBody.Apply(Offset() + glm::vec2(half.x, -half.y)),
-                toBody.Apply(Offset() + glm::vec2(half.x, half.y)), toBody.Apply(Offset() + glm::vec2(-half.x, half.y))};
+  box.points = {toBody.Apply(Offset() + glm::vec2(-half.x, -half.y)),
+                toBody.Apply(Offset() + glm::vec2(half.x, -half.y)), toBody.Apply(Offset() + glm::vec2(half.x, half.y)),
+                toBody.Apply(Offset() + glm::vec2(-half.x, half.y))};
   out.push_back(box);
 }
 

@@ -4,14 +4,14 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/physics/layer_filter.h"
 #include "platform/physics/physics_user_data.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace engine {
 
@@ -44,9 +44,12 @@ bool IsUsable(const ColliderShape& shape) {
 
 b2Shape::Type Box2DType(ColliderShape::Kind kind) {
   switch (kind) {
-    case ColliderShape::Kind::Circle: return b2Shape::e_circle;
-    case ColliderShape::Kind::Edge: return b2Shape::e_edge;
-    case ColliderShape::Kind::Polygon: break;
+    case ColliderShape::Kind::Circle:
+      return b2Shape::e_circle;
+    case ColliderShape::Kind::Edge:
+      return b2Shape::e_edge;
+    case ColliderShape::Kind::Polygon:
+      break;
   }
   return b2Shape::e_polygon;
 }
@@ -72,11 +75,15 @@ void Shape(const ColliderShape& shape, b2Shape& out) {
   }
 }
 
-void DropUnusable(std::vector<ColliderShape>& shapes) { std::erase_if(shapes, [](const ColliderShape& s) { return !IsUsable(s); }); }
+void DropUnusable(std::vector<ColliderShape>& shapes) {
+  std::erase_if(shapes, [](const ColliderShape& s) { return !IsUsable(s); });
+}
 
 }  // namespace
 
-void Collider2D::DescribeFields(Fields<Collider2D>& f) { f.Add("isTrigger", &Collider2D::isTrigger_).Add("offset", &Collider2D::offset_); }
+void Collider2D::DescribeFields(Fields<Collider2D>& f) {
+  f.Add("isTrigger", &Collider2D::isTrigger_).Add("offset", &Collider2D::offset_);
+}
 
 void Collider2D::SetIsTrigger(bool trigger) {
   if (trigger == isTrigger_) return;
@@ -112,7 +119,8 @@ void Collider2D::OnDestroy() { Detach(); }
 
 Rigidbody2D* Collider2D::NearestRigidbody() const {
   for (const GameObject* o = &GetGameObject(); o; o = o->Parent())
-    if (Rigidbody2D* rigidbody = o->GetComponent<Rigidbody2D>(); rigidbody && !rigidbody->IsBeingDestroyed()) return rigidbody;
+    if (Rigidbody2D* rigidbody = o->GetComponent<Rigidbody2D>(); rigidbody && !rigidbody->IsBeingDestroyed())
+      return rigidbody;
   return nullptr;
 }
 
@@ -141,7 +149,7 @@ void Collider2D::Attach() {
   }
   layer_ = Layer();
   const Transform& bodyTransform = BodyTransform();
-  depth_ = &bodyTransform == &GetTransform()        ? Depth::OnBodyObject
+  depth_ = &bodyTransform == &GetTransform()           ? Depth::OnBodyObject
            : GetTransform().Parent() == &bodyTransform ? Depth::DirectChild
                                                        : Depth::Deeper;
   placement_ = PlacementInBody(WorldRigidPose(bodyTransform));
@@ -152,8 +160,10 @@ void Collider2D::Attach() {
 }
 
 void Collider2D::BodyMoved() {
-  if (ownsBody_) Physics().BodyMoved(bodyIndex_);
-  else if (Rigidbody2D* rigidbody = rigidbody_.Get()) rigidbody->BodyMoved();
+  if (ownsBody_)
+    Physics().BodyMoved(bodyIndex_);
+  else if (Rigidbody2D* rigidbody = rigidbody_.Get())
+    rigidbody->BodyMoved();
 }
 
 void Collider2D::Detach() {
@@ -184,7 +194,8 @@ void Collider2D::SyncOwnBody() {
   if (worldChange == syncedWorldChange_ && layer_ == Layer()) return;
   const RigidPose2D pose = WorldRigidPose(own);
   const b2Transform& current = body_->GetTransform();
-  if (!pose.NearlyEquals({{current.p.x, current.p.y}, {current.q.c, current.q.s}})) body_->SetTransform(ToB2(pose.position), pose.Angle());
+  if (!pose.NearlyEquals({{current.p.x, current.p.y}, {current.q.c, current.q.s}}))
+    body_->SetTransform(ToB2(pose.position), pose.Angle());
   SyncFromTransform(pose);
   syncedWorldChange_ = worldChange;
 }

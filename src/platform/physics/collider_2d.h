@@ -6,10 +6,10 @@
 #include <glm/glm.hpp>
 
 #include "platform/objects/game_object.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/objects/object.h"
-#include "platform/physics/rigid_pose_2d.h"
 #include "platform/physics/collider_shape.h"
+#include "platform/physics/rigid_pose_2d.h"
+#include "platform/resources/fields_fwd.h"
 
 class b2Body;
 class b2Fixture;
@@ -70,9 +70,12 @@ class Collider2D : public Behaviour {
     const GameObject& object = GetGameObject();
     if (layer_ != object.Layer()) return false;
     switch (depth_) {
-      case Depth::OnBodyObject: return true;
-      case Depth::DirectChild: return object.GetTransform().ChangeCount() == syncedChange_;
-      case Depth::Deeper: break;
+      case Depth::OnBodyObject:
+        return true;
+      case Depth::DirectChild:
+        return object.GetTransform().ChangeCount() == syncedChange_;
+      case Depth::Deeper:
+        break;
     }
     return false;
   }
@@ -92,7 +95,7 @@ class Collider2D : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   Affine2D placement_;  // what the fixtures were built for
   int layer_ = 0;
-  std::uint64_t syncedChange_ = 0;  // this transform's change count when placement_ was made
+  std::uint64_t syncedChange_ = 0;       // this transform's change count when placement_ was made
   std::uint64_t syncedWorldChange_ = 0;  // an own body's world change count when it was last posed
   // Where the collider's object is below its body's object, fixed when it joins.
   enum class Depth { OnBodyObject, DirectChild, Deeper } depth_ = Depth::Deeper;

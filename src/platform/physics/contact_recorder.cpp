@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 Handle ColliderOf(b2Fixture& fixture) { return UnpackHandle(fixture.GetUserData().pointer); }
-bool IsTriggerPair(const b2Contact& contact) { return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor(); }
+bool IsTriggerPair(const b2Contact& contact) {
+  return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+}
 
 bool SlidesDownWalls(b2Fixture& fixture) {
   if (fixture.GetBody()->GetType() == b2_staticBody) return false;
@@ -51,13 +53,16 @@ void ContactRecorder::PreSolve(b2Contact* contact, const b2Manifold*) {
   contact->GetWorldManifold(&manifold);
   // The friction set stays until reset: a foot that slid off a corner onto the
   // ground below grips again.
-  if (std::abs(manifold.normal.y) < kWallNormalY) contact->SetFriction(0.0f);
-  else contact->ResetFriction();
+  if (std::abs(manifold.normal.y) < kWallNormalY)
+    contact->SetFriction(0.0f);
+  else
+    contact->ResetFriction();
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
   if (!IsTriggerPair(*contact)) return;
-  queue_.Push({PhysicsEventQueue::Kind::TriggerExit, ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB())});
+  queue_.Push(
+      {PhysicsEventQueue::Kind::TriggerExit, ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB())});
 }
 
 }  // namespace engine

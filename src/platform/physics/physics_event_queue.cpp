@@ -64,8 +64,10 @@ void PhysicsEventQueue::DeliverTrigger(Kind kind, Collider2D& own, Collider2D& o
   Ref<Collider2D> otherRef(&other);
   ForEachReceiver(own.GetGameObject(), [&](Component& c) {
     if (!otherRef) return;
-    if (kind == Kind::TriggerEnter) c.OnTriggerEnter(other);
-    else c.OnTriggerExit(other);
+    if (kind == Kind::TriggerEnter)
+      c.OnTriggerEnter(other);
+    else
+      c.OnTriggerExit(other);
   });
 }
 

@@ -65,7 +65,8 @@ class ClosestRay final : public b2RayCastCallback {
 
 class CircleOverlap final : public b2QueryCallback {
  public:
-  CircleOverlap(const b2Vec2& center, float radius, LayerMask mask, std::vector<Collider2D*>& out) : mask_(mask), out_(out) {
+  CircleOverlap(const b2Vec2& center, float radius, LayerMask mask, std::vector<Collider2D*>& out)
+      : mask_(mask), out_(out) {
     circle_.m_p = center;
     circle_.m_radius = radius;
   }
@@ -120,13 +121,16 @@ void PhysicsWorld::AddBody(b2Body& body, Collider2D& owner) {
 }
 
 void PhysicsWorld::Filed(OwnedBody& owned, std::size_t index) {
-  if (owned.rigidbody) owned.rigidbody->bodyIndex_ = index;
-  else owned.staticCollider->bodyIndex_ = index;
+  if (owned.rigidbody)
+    owned.rigidbody->bodyIndex_ = index;
+  else
+    owned.staticCollider->bodyIndex_ = index;
 }
 
 void PhysicsWorld::RemoveBody(const b2Body& body) {
   // Erased in place, to keep Box2D's order; those behind it move up one.
-  const auto it = std::find_if(bodies_.rbegin(), bodies_.rend(), [&](const OwnedBody& owned) { return owned.body == &body; });
+  const auto it =
+      std::find_if(bodies_.rbegin(), bodies_.rend(), [&](const OwnedBody& owned) { return owned.body == &body; });
   if (it == bodies_.rend()) return;
   const auto erased = bodies_.erase(std::next(it).base());
   for (auto i = static_cast<std::size_t>(erased - bodies_.begin()); i < bodies_.size(); ++i) Filed(bodies_[i], i);
@@ -138,8 +142,10 @@ void PhysicsWorld::SyncBodiesFromTransforms() {
   for (auto it = bodies_.rbegin(); it != bodies_.rend(); ++it) {
     if (it->moved) {
       it->moved = false;
-      if (it->rigidbody) it->rigidbody->SyncFromTransform(scratch_);
-      else it->staticCollider->SyncOwnBody();
+      if (it->rigidbody)
+        it->rigidbody->SyncFromTransform(scratch_);
+      else
+        it->staticCollider->SyncOwnBody();
     }
     if (it->rigidbody && it->body->IsAwake()) awakeBeforeStep_.push_back(it->rigidbody);
   }
@@ -168,11 +174,14 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(const glm::vec2& origin, const
   ClosestRay ray(mask);
   world_->RayCast(&ray, start, start + distance * b2Vec2(unit.x, unit.y));
   if (!ray.hit) return std::nullopt;
-  return RaycastHit2D{ColliderOf(*ray.hit), {ray.hitPoint.x, ray.hitPoint.y}, ray.hitFraction * distance,
+  return RaycastHit2D{ColliderOf(*ray.hit),
+                      {ray.hitPoint.x, ray.hitPoint.y},
+                      ray.hitFraction * distance,
                       {ray.hitNormal.x, ray.hitNormal.y}};
 }
 
-std::size_t PhysicsWorld::OverlapCircle(const glm::vec2& center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const {
+std::size_t PhysicsWorld::OverlapCircle(const glm::vec2& center, float radius, LayerMask mask,
+                                        std::vector<Collider2D*>& out) const {
   out.clear();
   if (!(radius > 0.0f)) return 0;
   const b2Vec2 c(center.x, center.y);

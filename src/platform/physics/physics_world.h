@@ -48,7 +48,8 @@ class PhysicsWorld {
   // First collider along the segment whose layer is in `mask`, triggers
   // included. A ray starting inside a collider hits it at distance 0, with the
   // normal against the ray.
-  std::optional<RaycastHit2D> Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance, LayerMask mask) const;
+  std::optional<RaycastHit2D> Raycast(const glm::vec2& origin, const glm::vec2& direction, float distance,
+                                      LayerMask mask) const;
   // Every collider (each once) overlapping the circle whose layer is in `mask`,
   // triggers included; `out` is cleared first and reused by the caller.
   std::size_t OverlapCircle(const glm::vec2& center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const;

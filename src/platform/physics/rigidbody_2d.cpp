@@ -11,13 +11,15 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_user_data.h"
 #include "platform/physics/physics_world.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace engine {
 
 namespace {
-b2BodyType Box2DType(RigidbodyType2D type) { return type == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody; }
+b2BodyType Box2DType(RigidbodyType2D type) {
+  return type == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+}
 }  // namespace
 
 void Rigidbody2D::DescribeFields(Fields<Rigidbody2D>& f) {
@@ -71,8 +73,10 @@ void Rigidbody2D::SetVelocity(const glm::vec2& velocity) {
 
 void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
   if (!body_ || IsKinematic()) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-  else body_->ApplyForceToCenter({force.x, force.y}, true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+  else
+    body_->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody2D::OnEnable() {
@@ -83,7 +87,8 @@ void Rigidbody2D::OnEnable() {
   GetGameObject().VisitTree([this](GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
       auto* collider = dynamic_cast<Collider2D*>(&object.ComponentAt(i));
-      if (collider && collider->InWorld() && collider->NearestRigidbody() == this && collider->rigidbody_.Get() != this) {
+      if (collider && collider->InWorld() && collider->NearestRigidbody() == this &&
+          collider->rigidbody_.Get() != this) {
         collider->Detach();
         collider->Attach();
       }

@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/physics/rigid_pose_2d.h"
+#include "platform/resources/fields_fwd.h"
 
 class b2Body;
 

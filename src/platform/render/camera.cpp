@@ -3,8 +3,8 @@
 #include "platform/objects/game_object.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace engine {
 
@@ -40,7 +40,9 @@ void Camera::OnEnable() { Runtime::Current().GetRenderSystem().Add(*this); }
 void Camera::OnDisable() { Runtime::Current().GetRenderSystem().Remove(*this); }
 
 void Camera::DescribeFields(Fields<Camera>& f) {
-  f.Add("orthographicSize", &Camera::orthographicSize).Add("backgroundColor", &Camera::backgroundColor).Add("depth", &Camera::depth);
+  f.Add("orthographicSize", &Camera::orthographicSize)
+      .Add("backgroundColor", &Camera::backgroundColor)
+      .Add("depth", &Camera::depth);
 }
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "platform/color.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/render/bounds2d.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 

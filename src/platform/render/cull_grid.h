@@ -34,9 +34,9 @@ struct CullRecord {
   // through the volume.
   std::uint32_t decidedBy = kNoVolume;
   bool followsPlacement = false;  // filed by its bounds, else tested every frame
-  bool filed = false;    // placed in columns (or the wide list) by its bounds
-  bool changed = false;  // its bounds wait to be refreshed
-  bool listed = false;   // in the drawing order under the current listing
+  bool filed = false;             // placed in columns (or the wide list) by its bounds
+  bool changed = false;           // its bounds wait to be refreshed
+  bool listed = false;            // in the drawing order under the current listing
 };
 
 // Renderers filed by their world bounds in columns along x: a side-view level

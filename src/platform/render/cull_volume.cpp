@@ -1,10 +1,10 @@
 #include "platform/render/cull_volume.h"
 
-#include "platform/resources/fields.h"
 #include "platform/objects/game_object.h"
 #include "platform/render/render_system.h"
-#include "platform/runtime.h"
+#include "platform/resources/fields.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace engine {
 

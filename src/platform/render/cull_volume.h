@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/render/bounds2d.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 
@@ -39,9 +39,9 @@ class CullVolume final : public Component {
 
   glm::vec2 size_{1.0f, 1.0f};
   glm::vec2 offset_{0.0f, 0.0f};
-  bool registered_ = false;  // signed in with the render system
-  bool overflowed_ = false;  // a part was found outside the box
-  std::uint32_t cullIndex_ = 0;  // its record in the render system, while signed in
+  bool registered_ = false;             // signed in with the render system
+  bool overflowed_ = false;             // a part was found outside the box
+  std::uint32_t cullIndex_ = 0;         // its record in the render system, while signed in
   std::vector<std::uint32_t> members_;  // the records of the renderers it decides
 };
 

@@ -121,8 +121,8 @@ void DrawContext::AddQuad(const glm::vec2 (&corners)[4], const Color& color, glm
   AddTriangle(first + topLeft, first + (topLeft + 2) % 4, first + (topLeft + 3) % 4);
 }
 
-void DrawContext::AddStrip(const std::vector<glm::vec2>& points, float startWidth, float endWidth, const Color& startColor,
-                           const Color& endColor) {
+void DrawContext::AddStrip(const std::vector<glm::vec2>& points, float startWidth, float endWidth,
+                           const Color& startColor, const Color& endColor) {
   if (points.size() < 2) return;
   float total = 0.0f;
   for (std::size_t i = 1; i < points.size(); ++i) total += glm::distance(points[i - 1], points[i]);
@@ -194,7 +194,8 @@ SDL_Texture* DrawContext::TextureOf(const Sprite& sprite) {
 SDL_Texture* DrawContext::SilhouetteOf(const Sprite& sprite) {
   if (auto it = silhouettes_.find(&sprite); it != silhouettes_.end()) return it->second;
   std::vector<std::uint8_t> white = sprite.Pixels();
-  for (std::size_t i = 0; i + 3 < white.size(); i += 4) std::fill_n(white.begin() + static_cast<std::ptrdiff_t>(i), 3, 255);
+  for (std::size_t i = 0; i + 3 < white.size(); i += 4)
+    std::fill_n(white.begin() + static_cast<std::ptrdiff_t>(i), 3, 255);
   SDL_Texture* texture = MakeTexture(sprite.Width(), sprite.Height(), white.data());
   silhouettes_.emplace(&sprite, texture);
   return texture;
@@ -205,7 +206,8 @@ SDL_Texture* DrawContext::RowsOf(const Sprite& sprite, int firstRow, int endRow)
   const RowBand band{&sprite, firstRow, endRow};
   if (auto it = bands_.find(band); it != bands_.end()) return it->second;
   const auto rowBytes = static_cast<std::size_t>(sprite.Width()) * 4;
-  SDL_Texture* texture = MakeTexture(sprite.Width(), endRow - firstRow, sprite.Pixels().data() + rowBytes * static_cast<std::size_t>(firstRow));
+  SDL_Texture* texture = MakeTexture(sprite.Width(), endRow - firstRow,
+                                     sprite.Pixels().data() + rowBytes * static_cast<std::size_t>(firstRow));
   bands_.emplace(band, texture);
   return texture;
 }

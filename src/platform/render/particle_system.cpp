@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/objects/game_object.h"
-#include "platform/time/random.h"
 #include "platform/render/draw_context.h"
-#include "platform/runtime.h"
-#include "platform/time/time.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
+#include "platform/time/random.h"
+#include "platform/time/time.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/cull_volume.h"
 #include "platform/render/draw_context.h"
@@ -21,8 +21,10 @@ void RenderSystem::Add(Renderer& renderer) {
   record.renderer = &renderer;
   TakeOrderOf(record);
   record.followsPlacement = renderer.BoundsFollowPlacement();
-  if (record.followsPlacement) Regroup(index);
-  else unfiled_.push_back(index);
+  if (record.followsPlacement)
+    Regroup(index);
+  else
+    unfiled_.push_back(index);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
@@ -188,8 +190,10 @@ void RenderSystem::Cull() {
   if (main_) {
     const Bounds2D view = main_->ViewBounds();
     grid_.Visit(view, [&](CullGrid::Index index, CullRecord& record) {
-      if (record.volume) TestVolume(record, view);
-      else TestVisibility(index, record, view);
+      if (record.volume)
+        TestVolume(record, view);
+      else
+        TestVisibility(index, record, view);
     });
     for (const CullGrid::Index index : unfiled_) {
       CullRecord& record = grid_[index];
@@ -206,8 +210,10 @@ void RenderSystem::RefreshChangedBounds() {
   for (const CullGrid::Index index : changed_) {
     CullRecord& record = grid_[index];
     record.changed = false;
-    if (record.volume) grid_.Place(index, record.volume->WorldBounds());
-    else if (record.decidedBy == CullRecord::kNoVolume) grid_.Place(index, record.renderer->WorldBounds());
+    if (record.volume)
+      grid_.Place(index, record.volume->WorldBounds());
+    else if (record.decidedBy == CullRecord::kNoVolume)
+      grid_.Place(index, record.renderer->WorldBounds());
   }
   changed_.clear();
 }
@@ -227,8 +233,10 @@ void RenderSystem::TestVolume(CullRecord& record, const Bounds2D& view) {
     CullRecord& member = grid_[index];
     member.bounds = member.renderer->WorldBounds();
     if (!volume.overflowed_ && !record.bounds.Contains(member.bounds)) {
-      Log::Error("A renderer reaches outside the cull volume above it; the renderers below that volume are culled one by one from now on",
-                 &member.renderer->GetGameObject());
+      Log::Error(
+          "A renderer reaches outside the cull volume above it; the renderers below that volume are culled one by one "
+          "from now on",
+          &member.renderer->GetGameObject());
       volume.overflowed_ = true;
       overflowed_.push_back(&volume);
     }

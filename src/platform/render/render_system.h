@@ -77,7 +77,7 @@ class RenderSystem {
   CullGrid grid_;
   std::vector<CullGrid::Index> changed_;  // filed records whose bounds are stale
   std::vector<CullGrid::Index> unfiled_;  // records whose bounds move by themselves
-  std::size_t room_ = 0;  // the grid's room for records the lists were last given
+  std::size_t room_ = 0;                  // the grid's room for records the lists were last given
   std::uint32_t cullCount_ = 0;
   DrawingOrder drawingOrder_;
   std::vector<CullVolume*> overflowed_;  // found in this Cull() with a part outside

@@ -4,8 +4,8 @@
 
 #include "platform/log.h"
 #include "platform/render/render_system.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 
 namespace engine {
 

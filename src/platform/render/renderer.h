@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/objects/component.h"
-#include "platform/resources/fields_fwd.h"
 #include "platform/render/bounds2d.h"
+#include "platform/resources/fields_fwd.h"
 
 namespace engine {
 
@@ -62,7 +62,7 @@ class Renderer : public Behaviour {
   int sortingLayerIndex_ = 0;
   bool sortingLayerResolved_ = false;
   bool visible_ = false;
-  bool registered_ = false;  // signed in with the render system
+  bool registered_ = false;      // signed in with the render system
   std::uint32_t cullIndex_ = 0;  // its record in the render system, while signed in
 };
 

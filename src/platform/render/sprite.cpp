@@ -11,11 +11,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/resources/json_file.h"
-#include "platform/scenes/load_context.h"
 #include "platform/log.h"
 #include "platform/render/png_chunks.h"
+#include "platform/resources/json_file.h"
 #include "platform/resources/resources.h"
+#include "platform/scenes/load_context.h"
 
 namespace engine {
 
@@ -34,7 +34,9 @@ glm::vec2 ReadVec2(const nlohmann::json& value, const char* key) {
   const bool pair = value.is_array() && value.size() == 2;
   const std::optional<float> x = pair ? ContentFloat(value[0]) : std::nullopt;
   const std::optional<float> y = pair ? ContentFloat(value[1]) : std::nullopt;
-  if (!x || !y) throw BadDescription{fmt::format("/{}: expected [x, y] of numbers from -{:.0f} to {:.0f}", key, kLargestContentNumber, kLargestContentNumber)};
+  if (!x || !y)
+    throw BadDescription{fmt::format("/{}: expected [x, y] of numbers from -{:.0f} to {:.0f}", key,
+                                     kLargestContentNumber, kLargestContentNumber)};
   return {*x, *y};
 }
 
@@ -57,7 +59,8 @@ void ApplyDescription(Sprite& sprite, const nlohmann::json& description, bool st
     if (key == "pixels_per_unit") {
       const std::optional<float> pixelsPerUnit = ContentFloat(value);
       if (!pixelsPerUnit || *pixelsPerUnit <= 0.0f)
-        throw BadDescription{fmt::format("/pixels_per_unit: expected a positive number up to {:.0f}", kLargestContentNumber)};
+        throw BadDescription{
+            fmt::format("/pixels_per_unit: expected a positive number up to {:.0f}", kLargestContentNumber)};
       sprite.SetPixelsPerUnit(*pixelsPerUnit);
     } else if (key == "pivot") {
       sprite.SetPivot(ReadVec2(value, "pivot"));
@@ -127,13 +130,16 @@ void Describe(Sprite& sprite, const std::filesystem::path& file, const std::stri
       return;
     }
     shownName = "manifest.json for " + path;
-    if (std::optional<nlohmann::json> entry = ManifestEntry(manifestFile, path)) ApplyDescription(sprite, *entry, false);
+    if (std::optional<nlohmann::json> entry = ManifestEntry(manifestFile, path))
+      ApplyDescription(sprite, *entry, false);
   } catch (const BadDescription& bad) {
     Log::Error(fmt::format("{}{}", shownName, bad.message));
   } catch (const BadManifest& bad) {
     const std::string message = fmt::format("{}{}", manifestFile.string(), bad.message);
-    if (resources) resources->ReportOnce(message);
-    else Log::Error(message);
+    if (resources)
+      resources->ReportOnce(message);
+    else
+      Log::Error(message);
   }
 }
 
@@ -143,7 +149,8 @@ std::vector<std::uint8_t> Checks(int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const bool magenta = ((x / kPlaceholderCheck) + (y / kPlaceholderCheck)) % 2 == 0;
-      std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+      std::uint8_t* p =
+          &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
       p[0] = magenta ? 255 : 0;
       p[1] = 0;
       p[2] = magenta ? 255 : 0;
@@ -172,14 +179,16 @@ std::vector<std::uint8_t> Decode(const std::vector<std::uint8_t>& bytes) {
   std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&pixels[rowBytes * static_cast<std::size_t>(y)], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    std::memcpy(&pixels[rowBytes * static_cast<std::size_t>(y)],
+                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return pixels;
 }
 
 [[maybe_unused]] const bool registered = Resources::RegisterFileReader(
-    ".png", [](Resources& resources, const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Asset> {
+    ".png",
+    [](Resources& resources, const std::filesystem::path& file, const std::string& path) -> std::unique_ptr<Asset> {
       return Sprite::Read(file, path, &resources);
     });
 
@@ -205,12 +214,14 @@ const Sprite::AlphaRows& Sprite::Rows() const {
   const std::vector<std::uint8_t>& pixels = Pixels();
   const auto rowBytes = static_cast<std::size_t>(width_) * 4;
   const auto rowAlphas = [&](int row, auto test) {
-    for (std::size_t i = rowBytes * static_cast<std::size_t>(row) + 3; i < rowBytes * static_cast<std::size_t>(row + 1); i += 4)
+    for (std::size_t i = rowBytes * static_cast<std::size_t>(row) + 3; i < rowBytes * static_cast<std::size_t>(row + 1);
+         i += 4)
       if (!test(pixels[i])) return false;
     return true;
   };
   AlphaRows rows{0, height_};
-  while (rows.firstVisible < height_ && rowAlphas(rows.firstVisible, [](std::uint8_t a) { return a == 0; })) ++rows.firstVisible;
+  while (rows.firstVisible < height_ && rowAlphas(rows.firstVisible, [](std::uint8_t a) { return a == 0; }))
+    ++rows.firstVisible;
   while (rows.opaqueFrom > rows.firstVisible && rowAlphas(rows.opaqueFrom - 1, [](std::uint8_t a) { return a == 255; }))
     --rows.opaqueFrom;
   rows_ = rows;
@@ -218,7 +229,8 @@ const Sprite::AlphaRows& Sprite::Rows() const {
 }
 
 std::unique_ptr<Sprite> Sprite::Placeholder() {
-  auto sprite = std::make_unique<Sprite>(kPlaceholderSize, kPlaceholderSize, Checks(kPlaceholderSize, kPlaceholderSize));
+  auto sprite =
+      std::make_unique<Sprite>(kPlaceholderSize, kPlaceholderSize, Checks(kPlaceholderSize, kPlaceholderSize));
   sprite->placeholder_ = true;
   // Half a unit wide: big enough to notice, small enough not to hide the scene.
   sprite->pixelsPerUnit_ = kPlaceholderSize * 2.0f;

@@ -37,8 +37,8 @@ Bounds2D SpriteRenderer::ComputeWorldBounds() const {
   return bounds;
 }
 
-void SpriteRenderer::AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
-                             glm::vec2 uvMax) const {
+void SpriteRenderer::AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max,
+                             glm::vec2 uvMin, glm::vec2 uvMax) const {
   if (min.x >= max.x || min.y >= max.y) return;
   const glm::vec2 mirror(flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f);
   const glm::vec2 local[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
@@ -86,15 +86,19 @@ void SpriteRenderer::Draw(DrawContext& context) const {
       DrawTiled(context, toWorld, rect);
       break;
   }
-  if (plain && sprite_->IsOpaque()) context.FlushOpaque(*sprite_);
-  else context.Flush(sprite_, flash_);
+  if (plain && sprite_->IsOpaque())
+    context.FlushOpaque(*sprite_);
+  else
+    context.Flush(sprite_, flash_);
 }
 
 void SpriteRenderer::DrawInAlphaBands(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const {
   const Sprite::AlphaRows& rows = sprite_->Rows();
   const int height = sprite_->Height();
   // Rows count from the top, local y from the bottom.
-  const auto y = [&](int row) { return rect.max.y - static_cast<float>(row) / static_cast<float>(height) * (rect.max.y - rect.min.y); };
+  const auto y = [&](int row) {
+    return rect.max.y - static_cast<float>(row) / static_cast<float>(height) * (rect.max.y - rect.min.y);
+  };
   if (rows.opaqueFrom < height) {
     AddPart(context, toWorld, rect.min, {rect.max.x, y(rows.opaqueFrom)}, {0.0f, 0.0f}, {1.0f, 1.0f});
     context.FlushRows(*sprite_, rows.opaqueFrom, height, true);
@@ -119,7 +123,8 @@ void SpriteRenderer::DescribeFields(Fields<SpriteRenderer>& f) {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    RegisterEnum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}}) &&
+    RegisterEnum<SpriteDrawMode>(
+        {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}}) &&
     RegisterComponent<SpriteRenderer, Renderer>("SpriteRenderer");
 }  // namespace
 

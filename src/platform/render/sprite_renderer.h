@@ -65,7 +65,8 @@ class SpriteRenderer final : public Renderer, public IAnimatedSprite {
   void DrawInAlphaBands(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void DrawSliced(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
   void DrawTiled(DrawContext& context, const glm::mat4& toWorld, const Bounds2D& rect) const;
-  void AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax) const;
+  void AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+               glm::vec2 uvMax) const;
 
   const Sprite* sprite_ = nullptr;
   Color color_;

@@ -4,8 +4,8 @@
 
 #include "platform/objects/game_object.h"
 #include "platform/render/draw_context.h"
-#include "platform/time/time.h"
 #include "platform/resources/type_registry.h"
+#include "platform/time/time.h"
 
 namespace engine {
 
@@ -16,7 +16,8 @@ void TrailRenderer::OnEnable() {
 
 void TrailRenderer::DropExpired() {
   const double oldest = Time::GameTime() - time;
-  const auto firstAlive = std::find_if(points_.begin(), points_.end(), [oldest](const Point& p) { return p.time > oldest; });
+  const auto firstAlive =
+      std::find_if(points_.begin(), points_.end(), [oldest](const Point& p) { return p.time > oldest; });
   points_.erase(points_.begin(), firstAlive);
 }
 

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scenes/load_context.h"
 #include "platform/objects/object.h"
+#include "platform/scenes/load_context.h"
 
 // How a type lists the fields that files set, and what each field can do:
 // read from JSON, copy for Instantiate, tell its schema. How a field of a given
@@ -67,15 +67,19 @@ struct FieldTraits;
 // that does not say.
 template <class V>
 nlohmann::json FieldSchema() {
-  if constexpr (requires { FieldTraits<V>::Schema(); }) return FieldTraits<V>::Schema();
-  else return nlohmann::json::object();
+  if constexpr (requires { FieldTraits<V>::Schema(); })
+    return FieldTraits<V>::Schema();
+  else
+    return nlohmann::json::object();
 }
 
 // A value as a file would hold it; null when the type cannot say.
 template <class V>
 nlohmann::json FieldJson(const V& value) {
-  if constexpr (requires { FieldTraits<V>::ToJson(value); }) return FieldTraits<V>::ToJson(value);
-  else return nullptr;
+  if constexpr (requires { FieldTraits<V>::ToJson(value); })
+    return FieldTraits<V>::ToJson(value);
+  else
+    return nullptr;
 }
 
 // A member function taking no arguments that content calls by its name, for
@@ -87,23 +91,31 @@ struct EventFunctionInfo {
 
 template <class T>
 void* ErasePointer(T* p) {
-  if constexpr (std::is_base_of_v<Object, T>) return static_cast<Object*>(p);
-  else return p;
+  if constexpr (std::is_base_of_v<Object, T>)
+    return static_cast<Object*>(p);
+  else
+    return p;
 }
 template <class T>
 const void* ErasePointer(const T* p) {
-  if constexpr (std::is_base_of_v<Object, T>) return static_cast<const Object*>(p);
-  else return p;
+  if constexpr (std::is_base_of_v<Object, T>)
+    return static_cast<const Object*>(p);
+  else
+    return p;
 }
 template <class T>
 T* RestorePointer(void* p) {
-  if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(static_cast<Object*>(p));
-  else return static_cast<T*>(p);
+  if constexpr (std::is_base_of_v<Object, T>)
+    return static_cast<T*>(static_cast<Object*>(p));
+  else
+    return static_cast<T*>(p);
 }
 template <class T>
 const T* RestorePointer(const void* p) {
-  if constexpr (std::is_base_of_v<Object, T>) return static_cast<const T*>(static_cast<const Object*>(p));
-  else return static_cast<const T*>(p);
+  if constexpr (std::is_base_of_v<Object, T>)
+    return static_cast<const T*>(static_cast<const Object*>(p));
+  else
+    return static_cast<const T*>(p);
 }
 
 template <class T>
@@ -111,22 +123,22 @@ class Fields {
  public:
   template <class V>
   Fields& Add(std::string name, V T::*member) {
-    list_.push_back(FieldInfo{
-        std::move(name),
-        [member](void* instance, const nlohmann::json& value, LoadContext& context) {
-          FieldTraits<V>::Read(RestorePointer<T>(instance)->*member, value, context);
-        },
-        [member](const void* from, void* to, const CloneContext& context) {
-          FieldTraits<V>::Copy(RestorePointer<T>(from)->*member, RestorePointer<T>(to)->*member, context);
-        },
-        [member](const void* instance) {
-          nlohmann::json schema = FieldSchema<V>();
-          if (instance)
-            if (nlohmann::json value = FieldJson<V>(RestorePointer<T>(instance)->*member); !value.is_null())
-              schema["default"] = std::move(value);
-          return schema;
-        },
-        std::nullopt});
+    list_.push_back(
+        FieldInfo{std::move(name),
+                  [member](void* instance, const nlohmann::json& value, LoadContext& context) {
+                    FieldTraits<V>::Read(RestorePointer<T>(instance)->*member, value, context);
+                  },
+                  [member](const void* from, void* to, const CloneContext& context) {
+                    FieldTraits<V>::Copy(RestorePointer<T>(from)->*member, RestorePointer<T>(to)->*member, context);
+                  },
+                  [member](const void* instance) {
+                    nlohmann::json schema = FieldSchema<V>();
+                    if (instance)
+                      if (nlohmann::json value = FieldJson<V>(RestorePointer<T>(instance)->*member); !value.is_null())
+                        schema["default"] = std::move(value);
+                    return schema;
+                  },
+                  std::nullopt});
     return *this;
   }
   // Marks the field added last.
@@ -150,7 +162,9 @@ class Fields {
 };
 
 template <class T>
-concept Described = requires(Fields<T>& f) { T::DescribeFields(f); };
+concept Described = requires(Fields<T>& f) {
+  T::DescribeFields(f);
+};
 
 template <class T>
 Fields<T> DescribeType() {

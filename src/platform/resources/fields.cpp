@@ -77,7 +77,8 @@ void FieldTraits<LayerMask>::Read(LayerMask& out, const nlohmann::json& value, L
     auto scope = context.Enter(i);
     if (!value[i].is_string()) context.Expected("a layer name", value[i]);
     const int layer = context.LayerByName(value[i].get<std::string>());
-    if (layer < 0) context.Fail(fmt::format("expected a layer name of project.json, got \"{}\"", value[i].get<std::string>()));
+    if (layer < 0)
+      context.Fail(fmt::format("expected a layer name of project.json, got \"{}\"", value[i].get<std::string>()));
     mask.value |= 1u << layer;
   }
   out = mask;
@@ -102,7 +103,8 @@ nlohmann::json ObjectSchema(const std::vector<const FieldInfo*>& fields, const v
 nlohmann::json ObjectJson(const std::vector<const FieldInfo*>& fields, const void* instance) {
   nlohmann::json object = nlohmann::json::object();
   for (const FieldInfo* field : fields)
-    if (nlohmann::json schema = field->schema(instance); schema.contains("default")) object[field->name] = schema["default"];
+    if (nlohmann::json schema = field->schema(instance); schema.contains("default"))
+      object[field->name] = schema["default"];
   return object;
 }
 

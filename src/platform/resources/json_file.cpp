@@ -30,9 +30,10 @@ class LocatingDomParser : public nlohmann::detail::json_sax_dom_parser<nlohmann:
       const auto line = std::count(before.begin(), before.end(), '\n') + 1;
       const std::size_t lineStart = before.rfind('\n');
       const std::size_t column = (lineStart == std::string_view::npos ? start : start - lineStart - 1) + 1;
-      throw LoadError(fmt::format("{}: not valid JSON: line {}, column {}: expected a number within the range of a "
-                                  "double, got {}",
-                                  displayName_, line, column, token));
+      throw LoadError(
+          fmt::format("{}: not valid JSON: line {}, column {}: expected a number within the range of a "
+                      "double, got {}",
+                      displayName_, line, column, token));
     }
     // The library's text carries the line and column; drop its "[json.exception...]" prefix.
     if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
@@ -55,7 +56,8 @@ nlohmann::json ParseJson(const std::string& text, const std::string& displayName
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& path, const std::string& displayName) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(fmt::format("{}: cannot be read (no such file in {})", displayName, path.parent_path().string()));
+  if (!in)
+    throw LoadError(fmt::format("{}: cannot be read (no such file in {})", displayName, path.parent_path().string()));
   std::stringstream text;
   text << in.rdbuf();
   return ParseJson(text.str(), displayName);

@@ -4,8 +4,8 @@
 #include <system_error>
 #include <typeindex>
 
-#include "platform/scenes/template.h"
 #include "platform/resources/type_registry.h"
+#include "platform/scenes/template.h"
 
 namespace engine {
 namespace {
@@ -110,7 +110,8 @@ nlohmann::json JsonSchema::Scene() {
   nlohmann::json properties = nlohmann::json::object();
   properties["name"] = TypeOnly("string");
   properties["objects"] = ListOf(RefTo("object"));
-  return Document("Scene", {{"type", "object"}, {"properties", std::move(properties)}, {"additionalProperties", false}});
+  return Document("Scene",
+                  {{"type", "object"}, {"properties", std::move(properties)}, {"additionalProperties", false}});
 }
 
 nlohmann::json JsonSchema::Template() { return Document("Template", RefTo("object")); }

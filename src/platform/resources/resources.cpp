@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "platform/resources/json_file.h"
-#include "platform/scenes/load_context.h"
 #include "platform/log.h"
-#include "platform/scenes/object_tree_reader.h"
+#include "platform/resources/json_file.h"
 #include "platform/resources/type_registry.h"
+#include "platform/scenes/load_context.h"
+#include "platform/scenes/object_tree_reader.h"
 
 namespace engine {
 
@@ -104,7 +104,8 @@ std::unique_ptr<Asset> Resources::ReadJson(const nlohmann::json& value, LoadCont
   return ReadSettings(value, context, wanted);
 }
 
-std::unique_ptr<Asset> Resources::ReadSettings(const nlohmann::json& value, LoadContext& context, std::type_index wanted) {
+std::unique_ptr<Asset> Resources::ReadSettings(const nlohmann::json& value, LoadContext& context,
+                                               std::type_index wanted) {
   const TypeInfo* wantedType = TypeRegistry::Instance().Find(wanted);
   if (!value.is_object()) context.Expected("a settings object", value);
   const TypeInfo* type = wantedType;

@@ -45,8 +45,8 @@ class Resources {
   // for their extension (".png"). It gets the located file, which may not
   // exist: a reader may stand in a placeholder for a missing file, or throw
   // LoadError. A second reader for the same extension is refused.
-  using FileReader =
-      std::function<std::unique_ptr<Asset>(Resources& resources, const std::filesystem::path& file, const std::string& path)>;
+  using FileReader = std::function<std::unique_ptr<Asset>(Resources& resources, const std::filesystem::path& file,
+                                                          const std::string& path)>;
   static bool RegisterFileReader(std::string extension, FileReader reader);
   // JSON assets of a format of their own (animation clips and controllers) are
   // read by the reader registered for the wanted type, in files and inline.

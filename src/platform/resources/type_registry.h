@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/objects/component.h"
-#include "platform/resources/fields.h"
 #include "platform/objects/frame_hooks.h"
 #include "platform/objects/game_object.h"
+#include "platform/resources/fields.h"
 
 namespace engine {
 
@@ -36,8 +36,9 @@ class TypeInfo {
 
  private:
   friend class TypeRegistry;
-  TypeInfo(std::string name, Kind kind, std::type_index type, std::type_index base, std::function<std::unique_ptr<Object>()> create,
-           std::vector<FieldInfo> fields, std::vector<EventFunctionInfo> eventFunctions)
+  TypeInfo(std::string name, Kind kind, std::type_index type, std::type_index base,
+           std::function<std::unique_ptr<Object>()> create, std::vector<FieldInfo> fields,
+           std::vector<EventFunctionInfo> eventFunctions)
       : name_(std::move(name)),
         kind_(kind),
         type_(type),
@@ -80,9 +81,12 @@ class TypeRegistry {
 //   [[maybe_unused]] const bool registered = RegisterComponent<Door>("Door");
 template <class T>
 std::function<std::unique_ptr<Object>()> FactoryOf() {
-  if constexpr (std::is_abstract_v<T>) return {};
-  else if constexpr (std::is_base_of_v<Component, T>) return [] { return MakeComponent<T>(); };
-  else return [] { return std::make_unique<T>(); };
+  if constexpr (std::is_abstract_v<T>)
+    return {};
+  else if constexpr (std::is_base_of_v<Component, T>)
+    return [] { return MakeComponent<T>(); };
+  else
+    return [] { return std::make_unique<T>(); };
 }
 
 template <class T, class Base = Behaviour>
@@ -123,10 +127,14 @@ T* ResolveReferenceTarget(GameObject& target, const std::string& componentType) 
 
 template <class T>
 std::string FieldTraits<Ref<T>>::ReferenceKind() {
-  if constexpr (std::is_same_v<T, GameObject>) return "an object";
-  else if constexpr (std::is_same_v<T, Transform>) return "a transform";
-  else if (const TypeInfo* type = TypeRegistry::Instance().Find(typeid(T))) return "an object with a " + type->Name();
-  else return "an object with the needed component";
+  if constexpr (std::is_same_v<T, GameObject>)
+    return "an object";
+  else if constexpr (std::is_same_v<T, Transform>)
+    return "a transform";
+  else if (const TypeInfo* type = TypeRegistry::Instance().Find(typeid(T)))
+    return "an object with a " + type->Name();
+  else
+    return "an object with the needed component";
 }
 
 }  // namespace engine

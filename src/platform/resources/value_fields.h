@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/color.h"
-#include "platform/resources/field_description.h"
 #include "platform/objects/layer_mask.h"
+#include "platform/resources/field_description.h"
 
 // Plain values in files: flags, numbers, strings, vectors, colours, layer masks.
 
@@ -72,14 +72,18 @@ void ReadFloats(float* out, std::size_t count, const nlohmann::json& value, Load
 
 template <>
 struct FieldTraits<glm::vec2> : PlainCopy<glm::vec2> {
-  static void Read(glm::vec2& out, const nlohmann::json& value, LoadContext& context) { ReadFloats(&out.x, 2, value, context); }
+  static void Read(glm::vec2& out, const nlohmann::json& value, LoadContext& context) {
+    ReadFloats(&out.x, 2, value, context);
+  }
   static nlohmann::json Schema() { return NumberListSchema(2); }
   static nlohmann::json ToJson(const glm::vec2& value) { return {value.x, value.y}; }
 };
 
 template <>
 struct FieldTraits<glm::vec3> : PlainCopy<glm::vec3> {
-  static void Read(glm::vec3& out, const nlohmann::json& value, LoadContext& context) { ReadFloats(&out.x, 3, value, context); }
+  static void Read(glm::vec3& out, const nlohmann::json& value, LoadContext& context) {
+    ReadFloats(&out.x, 3, value, context);
+  }
   static nlohmann::json Schema() { return NumberListSchema(3); }
   static nlohmann::json ToJson(const glm::vec3& value) { return {value.x, value.y, value.z}; }
 };

@@ -30,7 +30,8 @@ void LoadContext::Expected(std::string_view what, const nlohmann::json& got) con
 float LoadContext::Float(const nlohmann::json& value, std::string_view what) const {
   if (!value.is_number()) Expected(what, value);
   const std::optional<float> number = ContentFloat(value);
-  if (!number) Expected(fmt::format("{} from -{:.0f} to {:.0f}", what, kLargestContentNumber, kLargestContentNumber), value);
+  if (!number)
+    Expected(fmt::format("{} from -{:.0f} to {:.0f}", what, kLargestContentNumber, kLargestContentNumber), value);
   return *number;
 }
 
@@ -38,9 +39,12 @@ LoadContext::Scope LoadContext::Enter(std::string_view key) {
   // JSON pointer escaping, so the location can be pasted into tools.
   std::string part;
   for (char c : key) {
-    if (c == '~') part += "~0";
-    else if (c == '/') part += "~1";
-    else part += c;
+    if (c == '~')
+      part += "~0";
+    else if (c == '/')
+      part += "~1";
+    else
+      part += c;
   }
   path_.push_back(std::move(part));
   return Scope(*this);
@@ -77,7 +81,8 @@ void LoadContext::ResolveReferences() {
       body.resize(slash);
     }
     auto it = ids_.find(body);
-    if (it == ids_.end()) fail(fmt::format("reference \"{}\" does not resolve: no object has the id \"{}\"", d.reference, body));
+    if (it == ids_.end())
+      fail(fmt::format("reference \"{}\" does not resolve: no object has the id \"{}\"", d.reference, body));
     GameObject* target = it->second;
     if (!childPath.empty()) {
       target = target->FindByPath(childPath);
@@ -100,15 +105,22 @@ std::optional<float> ContentFloat(const nlohmann::json& value) {
 
 std::string DescribeJsonKind(const nlohmann::json& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::string: return fmt::format("the string \"{}\"", value.get<std::string>());
-    case nlohmann::json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::string:
+      return fmt::format("the string \"{}\"", value.get<std::string>());
+    case nlohmann::json::value_t::boolean:
+      return value.get<bool>() ? "true" : "false";
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return fmt::format("the number {}", value.dump());
-    default: return "something else";
+    case nlohmann::json::value_t::number_float:
+      return fmt::format("the number {}", value.dump());
+    default:
+      return "something else";
   }
 }
 

@@ -10,8 +10,8 @@
 
 namespace engine {
 namespace {
-constexpr std::string_view kObjectKeys[] = {"name", "id", "layer", "active", "position", "rotation",
-                                           "scale", "components", "children", "template"};
+constexpr std::string_view kObjectKeys[] = {"name",     "id",    "layer",      "active",   "position",
+                                            "rotation", "scale", "components", "children", "template"};
 }
 
 void ObjectTreeReader::CheckKeys(const nlohmann::json& value) {
@@ -34,7 +34,8 @@ std::unique_ptr<GameObject> ObjectTreeReader::ReadObject(const nlohmann::json& v
     if (!path.is_string()) context_.Expected("a template path", path);
     if (!context_.GetResources()) context_.Fail("expected no template here");
     try {
-      const auto& templ = static_cast<const Template&>(context_.GetResources()->LoadOrThrow(path.get<std::string>(), typeid(Template)));
+      const auto& templ =
+          static_cast<const Template&>(context_.GetResources()->LoadOrThrow(path.get<std::string>(), typeid(Template)));
       object = CloneTree(templ.Root());
     } catch (const LoadError& e) {
       context_.Fail(fmt::format("in the template it refers to: {}", e.what()));
@@ -103,7 +104,8 @@ int ObjectTreeReader::ReadLayer(const nlohmann::json& value) {
   }
   if (!value.is_string()) context_.Expected("a layer name or number", value);
   const int layer = context_.LayerByName(value.get<std::string>());
-  if (layer < 0) context_.Fail(fmt::format("expected a layer name of project.json, got \"{}\"", value.get<std::string>()));
+  if (layer < 0)
+    context_.Fail(fmt::format("expected a layer name of project.json, got \"{}\"", value.get<std::string>()));
   return layer;
 }
 
@@ -116,7 +118,8 @@ void ObjectTreeReader::ReadTransform(GameObject& object, const nlohmann::json& v
       FieldTraits<glm::vec2>::Read(xy, v, context_);
       return glm::vec3(xy, fallback.z);
     }
-    if (!v.is_array() || v.size() != 3) context_.Expected(allowScalar ? "a number or a list of 2 or 3 numbers" : "a list of 2 or 3 numbers", v);
+    if (!v.is_array() || v.size() != 3)
+      context_.Expected(allowScalar ? "a number or a list of 2 or 3 numbers" : "a list of 2 or 3 numbers", v);
     glm::vec3 xyz;
     FieldTraits<glm::vec3>::Read(xyz, v, context_);
     return xyz;
@@ -127,9 +130,11 @@ void ObjectTreeReader::ReadTransform(GameObject& object, const nlohmann::json& v
   }
   if (auto it = value.find("rotation"); it != value.end()) {
     auto scope = context_.Enter("rotation");
-    if (it->is_number()) transform.SetLocalEulerAngles({0.0f, 0.0f, context_.Float(*it, "an angle in degrees")});
+    if (it->is_number())
+      transform.SetLocalEulerAngles({0.0f, 0.0f, context_.Float(*it, "an angle in degrees")});
     else {
-      if (!it->is_array() || it->size() != 3) context_.Expected("a number (degrees about z) or a list of 3 numbers", *it);
+      if (!it->is_array() || it->size() != 3)
+        context_.Expected("a number (degrees about z) or a list of 3 numbers", *it);
       glm::vec3 degrees;
       FieldTraits<glm::vec3>::Read(degrees, *it, context_);
       transform.SetLocalEulerAngles(degrees);
@@ -160,7 +165,9 @@ void ObjectTreeReader::ReadComponents(GameObject& object, const nlohmann::json& 
     }
     Component* component = fromTemplate ? FindComponentOfType(object, *type) : nullptr;
     if (component && TypeRegistry::Instance().Of(*component) != type) component = nullptr;
-    if (!component) component = &object.AttachComponent(std::unique_ptr<Component>(static_cast<Component*>(type->Create().release())));
+    if (!component)
+      component =
+          &object.AttachComponent(std::unique_ptr<Component>(static_cast<Component*>(type->Create().release())));
     if (auto it = entry.find("enabled"); it != entry.end()) {
       auto scope = context_.Enter("enabled");
       auto* behaviour = dynamic_cast<Behaviour*>(component);

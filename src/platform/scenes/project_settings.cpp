@@ -32,7 +32,8 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& assetsRoot) {
 
   ProjectSettings settings;
   settings.collides_.fill(0xFFFFFFFFu);
-  static constexpr std::string_view kKeys[] = {"scenes", "layers", "ignored_collisions", "sorting_layers", "axes", "gravity"};
+  static constexpr std::string_view kKeys[] = {"scenes",         "layers", "ignored_collisions",
+                                               "sorting_layers", "axes",   "gravity"};
   for (const auto& [key, value] : json.items())
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
       auto scope = context.Enter(key);
@@ -71,7 +72,8 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& assetsRoot) {
         const auto pair = ReadNames(value[i], context);
         if (pair.size() != 2) context.Expected("a pair of layer names", value[i]);
         const int a = settings.LayerByName(pair[0]), b = settings.LayerByName(pair[1]);
-        if (a < 0 || b < 0) context.Fail("expected layer names listed under \"layers\", got \"" + pair[a < 0 ? 0 : 1] + "\"");
+        if (a < 0 || b < 0)
+          context.Fail("expected layer names listed under \"layers\", got \"" + pair[a < 0 ? 0 : 1] + "\"");
         settings.collides_[static_cast<std::size_t>(a)] &= ~(1u << b);
         settings.collides_[static_cast<std::size_t>(b)] &= ~(1u << a);
       }

@@ -12,7 +12,8 @@ namespace engine {
 // not live yet: its objects get no hooks until the load takes effect.
 class Scene {
  public:
-  Scene(std::string name, std::string path, int buildIndex) : name_(std::move(name)), path_(std::move(path)), buildIndex_(buildIndex) {}
+  Scene(std::string name, std::string path, int buildIndex)
+      : name_(std::move(name)), path_(std::move(path)), buildIndex_(buildIndex) {}
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 

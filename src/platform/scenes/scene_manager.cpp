@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "platform/objects/lifecycle.h"
 #include "platform/log.h"
+#include "platform/objects/lifecycle.h"
+#include "platform/objects/world.h"
+#include "platform/resources/resources.h"
 #include "platform/scenes/object_tree_reader.h"
 #include "platform/scenes/project_settings.h"
-#include "platform/resources/resources.h"
 #include "platform/scenes/tiled_map_reader.h"
-#include "platform/objects/world.h"
 
 namespace engine {
 namespace {
@@ -80,7 +80,8 @@ std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(int index
   return operation;
 }
 
-std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath, LoadSceneMode mode) {
+std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath,
+                                                                       LoadSceneMode mode) {
   return LoadSceneAsync(IndexOrReport(nameOrPath), mode);
 }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/resources/asset.h"
 #include "platform/objects/game_object.h"
+#include "platform/resources/asset.h"
 
 namespace engine {
 

@@ -55,10 +55,11 @@ const nlohmann::json& List(const nlohmann::json& object, const char* key, LoadCo
 }
 
 nlohmann::json PropertyOf(const nlohmann::json& layer, const std::string& name, nlohmann::json fallback,
-                             LoadContext& context) {
+                          LoadContext& context) {
   const nlohmann::json& properties = List(layer, "properties", context);
   for (const nlohmann::json& property : properties)
-    if (property.is_object() && property.value("name", "") == name && property.contains("value")) return property["value"];
+    if (property.is_object() && property.value("name", "") == name && property.contains("value"))
+      return property["value"];
   return fallback;
 }
 

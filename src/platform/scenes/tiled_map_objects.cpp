@@ -1,13 +1,12 @@
-#include "platform/scenes/tiled_map_reader.h"
-
 #include <fmt/format.h>
 
-#include "platform/resources/json_file.h"
-#include "platform/scenes/object_tree_reader.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/resources/json_file.h"
 #include "platform/resources/resources.h"
-#include "platform/scenes/tiled_json.h"
 #include "platform/resources/type_registry.h"
+#include "platform/scenes/object_tree_reader.h"
+#include "platform/scenes/tiled_json.h"
+#include "platform/scenes/tiled_map_reader.h"
 
 namespace engine {
 

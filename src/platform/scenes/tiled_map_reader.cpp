@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/scenes/object_tree_reader.h"
 #include "platform/resources/resources.h"
+#include "platform/scenes/object_tree_reader.h"
 #include "platform/scenes/solid_cell_rectangles.h"
 #include "platform/scenes/tiled_json.h"
 
@@ -50,7 +50,8 @@ std::vector<std::unique_ptr<GameObject>> TiledMapReader::Read(const nlohmann::js
       auto item = context_.Enter(i);
       ReadTileset(tilesets[i]);
     }
-    std::sort(tilesets_.begin(), tilesets_.end(), [](const Tileset& a, const Tileset& b) { return a.firstGid < b.firstGid; });
+    std::sort(tilesets_.begin(), tilesets_.end(),
+              [](const Tileset& a, const Tileset& b) { return a.firstGid < b.firstGid; });
   }
 
   const nlohmann::json& layers = Member(map, "layers", context_);
@@ -174,7 +175,8 @@ void TiledMapReader::DeclareNames(const nlohmann::json& layers) {
     for (const char* key : {"objects", "layers"}) {
       auto it = layer.find(key);
       if (it == layer.end() || !it->is_array()) continue;
-      if (std::string(key) == "layers") DeclareNames(*it);
+      if (std::string(key) == "layers")
+        DeclareNames(*it);
       else
         for (const nlohmann::json& object : *it)
           if (object.is_object()) ++nameCounts_[object.value("name", "")];
@@ -187,9 +189,12 @@ std::unique_ptr<GameObject> TiledMapReader::ReadLayer(const nlohmann::json& laye
   const std::string name = Text(layer, "name", context_);
   const std::string type = Text(layer, "type", context_);
   std::unique_ptr<GameObject> object;
-  if (type == "tilelayer") object = ReadTileLayer(layer, name);
-  else if (type == "objectgroup") object = ReadFolder(layer, name, "objects");
-  else if (type == "group") object = ReadFolder(layer, name, "layers");
+  if (type == "tilelayer")
+    object = ReadTileLayer(layer, name);
+  else if (type == "objectgroup")
+    object = ReadFolder(layer, name, "objects");
+  else if (type == "group")
+    object = ReadFolder(layer, name, "layers");
   else {
     auto scope = context_.Enter("type");
     context_.Fail(fmt::format("expected a tile, object or group layer, got \"{}\"", type));
@@ -230,8 +235,11 @@ std::unique_ptr<GameObject> TiledMapReader::ReadTileLayer(const nlohmann::json& 
   auto drawRun = [&](std::uint32_t gid, int start, int end, int row) {
     const Tile& tile = TileOf(gid);
     const float top = static_cast<float>(height_ - row);
-    nlohmann::json sprite = {{"type", "SpriteRenderer"}, {"sprite", tile.sprite}, {"drawMode", "Tiled"},
-                             {"size", {end - start, 1}}, {"sortingLayerName", sortingLayer},
+    nlohmann::json sprite = {{"type", "SpriteRenderer"},
+                             {"sprite", tile.sprite},
+                             {"drawMode", "Tiled"},
+                             {"size", {end - start, 1}},
+                             {"sortingLayerName", sortingLayer},
                              {"sortingOrder", sortingOrder}};
     if (gid & kFlipX) sprite["flipX"] = true;
     if (gid & kFlipY) sprite["flipY"] = true;
@@ -269,12 +277,14 @@ std::unique_ptr<GameObject> TiledMapReader::ReadTileLayer(const nlohmann::json& 
   for (const CellRect& r : SolidRectangles(solid, width_, height_)) {
     const glm::vec2 centre = Centre(static_cast<float>(r.column0), static_cast<float>(height_ - r.row1),
                                     static_cast<float>(r.column1), static_cast<float>(height_ - r.row0));
-    components.push_back({{"type", "BoxCollider2D"}, {"offset", Vec(centre)},
-                          {"size", {r.column1 - r.column0, r.row1 - r.row0}}});
+    components.push_back(
+        {{"type", "BoxCollider2D"}, {"offset", Vec(centre)}, {"size", {r.column1 - r.column0, r.row1 - r.row0}}});
   }
-  const nlohmann::json tree = {{"name", name}, {"position", Vec(-origin_)},
+  const nlohmann::json tree = {{"name", name},
+                               {"position", Vec(-origin_)},
                                {"layer", PropertyOf(layer, "layer", "Ground", context_)},
-                               {"components", components}, {"children", children}};
+                               {"components", components},
+                               {"children", children}};
   ObjectTreeReader reader(context_);
   return reader.ReadObject(tree);
 }

@@ -14,9 +14,7 @@ constexpr double kFastShare = 0.75;
 }  // namespace
 
 FramePacer::FramePacer(double refreshSeconds, bool vsyncClaimed)
-    : refreshSeconds_(refreshSeconds),
-      pacing_(!vsyncClaimed),
-      nextStart_(std::numeric_limits<double>::lowest()) {}
+    : refreshSeconds_(refreshSeconds), pacing_(!vsyncClaimed), nextStart_(std::numeric_limits<double>::lowest()) {}
 
 double FramePacer::DelayAfterPresent(double now, bool windowHidden) {
   if (!pacing_ && !windowHidden && lastPresent_) Watch(now - *lastPresent_);

@@ -12,39 +12,84 @@ namespace {
 
 // Keys whose SDL keycode is not their ASCII character.
 constexpr std::pair<SDL_Keycode, KeyCode> kNonAsciiKeys[] = {
-    {SDLK_KP_0, KeyCode::Keypad0}, {SDLK_KP_1, KeyCode::Keypad1}, {SDLK_KP_2, KeyCode::Keypad2},
-    {SDLK_KP_3, KeyCode::Keypad3}, {SDLK_KP_4, KeyCode::Keypad4}, {SDLK_KP_5, KeyCode::Keypad5},
-    {SDLK_KP_6, KeyCode::Keypad6}, {SDLK_KP_7, KeyCode::Keypad7}, {SDLK_KP_8, KeyCode::Keypad8},
-    {SDLK_KP_9, KeyCode::Keypad9}, {SDLK_KP_PERIOD, KeyCode::KeypadPeriod}, {SDLK_KP_DIVIDE, KeyCode::KeypadDivide},
-    {SDLK_KP_MULTIPLY, KeyCode::KeypadMultiply}, {SDLK_KP_MINUS, KeyCode::KeypadMinus},
-    {SDLK_KP_PLUS, KeyCode::KeypadPlus}, {SDLK_KP_ENTER, KeyCode::KeypadEnter},
-    {SDLK_KP_EQUALS, KeyCode::KeypadEquals}, {SDLK_UP, KeyCode::UpArrow}, {SDLK_DOWN, KeyCode::DownArrow},
-    {SDLK_RIGHT, KeyCode::RightArrow}, {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_INSERT, KeyCode::Insert},
-    {SDLK_HOME, KeyCode::Home}, {SDLK_END, KeyCode::End}, {SDLK_PAGEUP, KeyCode::PageUp},
-    {SDLK_PAGEDOWN, KeyCode::PageDown}, {SDLK_F1, KeyCode::F1}, {SDLK_F2, KeyCode::F2}, {SDLK_F3, KeyCode::F3},
-    {SDLK_F4, KeyCode::F4}, {SDLK_F5, KeyCode::F5}, {SDLK_F6, KeyCode::F6}, {SDLK_F7, KeyCode::F7},
-    {SDLK_F8, KeyCode::F8}, {SDLK_F9, KeyCode::F9}, {SDLK_F10, KeyCode::F10}, {SDLK_F11, KeyCode::F11},
-    {SDLK_F12, KeyCode::F12}, {SDLK_F13, KeyCode::F13}, {SDLK_F14, KeyCode::F14}, {SDLK_F15, KeyCode::F15},
-    {SDLK_NUMLOCKCLEAR, KeyCode::Numlock}, {SDLK_CAPSLOCK, KeyCode::CapsLock},
-    {SDLK_SCROLLLOCK, KeyCode::ScrollLock}, {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_LSHIFT, KeyCode::LeftShift},
-    {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RALT, KeyCode::RightAlt},
+    {SDLK_KP_0, KeyCode::Keypad0},
+    {SDLK_KP_1, KeyCode::Keypad1},
+    {SDLK_KP_2, KeyCode::Keypad2},
+    {SDLK_KP_3, KeyCode::Keypad3},
+    {SDLK_KP_4, KeyCode::Keypad4},
+    {SDLK_KP_5, KeyCode::Keypad5},
+    {SDLK_KP_6, KeyCode::Keypad6},
+    {SDLK_KP_7, KeyCode::Keypad7},
+    {SDLK_KP_8, KeyCode::Keypad8},
+    {SDLK_KP_9, KeyCode::Keypad9},
+    {SDLK_KP_PERIOD, KeyCode::KeypadPeriod},
+    {SDLK_KP_DIVIDE, KeyCode::KeypadDivide},
+    {SDLK_KP_MULTIPLY, KeyCode::KeypadMultiply},
+    {SDLK_KP_MINUS, KeyCode::KeypadMinus},
+    {SDLK_KP_PLUS, KeyCode::KeypadPlus},
+    {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_KP_EQUALS, KeyCode::KeypadEquals},
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_INSERT, KeyCode::Insert},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_F1, KeyCode::F1},
+    {SDLK_F2, KeyCode::F2},
+    {SDLK_F3, KeyCode::F3},
+    {SDLK_F4, KeyCode::F4},
+    {SDLK_F5, KeyCode::F5},
+    {SDLK_F6, KeyCode::F6},
+    {SDLK_F7, KeyCode::F7},
+    {SDLK_F8, KeyCode::F8},
+    {SDLK_F9, KeyCode::F9},
+    {SDLK_F10, KeyCode::F10},
+    {SDLK_F11, KeyCode::F11},
+    {SDLK_F12, KeyCode::F12},
+    {SDLK_F13, KeyCode::F13},
+    {SDLK_F14, KeyCode::F14},
+    {SDLK_F15, KeyCode::F15},
+    {SDLK_NUMLOCKCLEAR, KeyCode::Numlock},
+    {SDLK_CAPSLOCK, KeyCode::CapsLock},
+    {SDLK_SCROLLLOCK, KeyCode::ScrollLock},
+    {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_RALT, KeyCode::RightAlt},
     {SDLK_LALT, KeyCode::LeftAlt},
     // The binding list offers the Command keys; on other keyboards the same
     // physical key is the Windows or Super key, which thereby stays bindable.
-    {SDLK_RGUI, KeyCode::RightCommand}, {SDLK_LGUI, KeyCode::LeftCommand}, {SDLK_MODE, KeyCode::AltGr},
-    {SDLK_HELP, KeyCode::Help}, {SDLK_PRINTSCREEN, KeyCode::Print}, {SDLK_SYSREQ, KeyCode::SysReq},
-    {SDLK_PAUSE, KeyCode::Pause}, {SDLK_MENU, KeyCode::Menu}, {SDLK_APPLICATION, KeyCode::Menu},
+    {SDLK_RGUI, KeyCode::RightCommand},
+    {SDLK_LGUI, KeyCode::LeftCommand},
+    {SDLK_MODE, KeyCode::AltGr},
+    {SDLK_HELP, KeyCode::Help},
+    {SDLK_PRINTSCREEN, KeyCode::Print},
+    {SDLK_SYSREQ, KeyCode::SysReq},
+    {SDLK_PAUSE, KeyCode::Pause},
+    {SDLK_MENU, KeyCode::Menu},
+    {SDLK_APPLICATION, KeyCode::Menu},
     {SDLK_CLEAR, KeyCode::Clear},
 };
 
 // Where a layout gives a character key a non-ASCII keycode (é, ß, ...), the key
 // is named after its position on a US keyboard, so it can still be bound.
 constexpr std::pair<SDL_Scancode, KeyCode> kPositionalKeys[] = {
-    {SDL_SCANCODE_MINUS, KeyCode::Minus}, {SDL_SCANCODE_EQUALS, KeyCode::Equals},
-    {SDL_SCANCODE_LEFTBRACKET, KeyCode::LeftBracket}, {SDL_SCANCODE_RIGHTBRACKET, KeyCode::RightBracket},
-    {SDL_SCANCODE_BACKSLASH, KeyCode::Backslash}, {SDL_SCANCODE_SEMICOLON, KeyCode::Semicolon},
-    {SDL_SCANCODE_APOSTROPHE, KeyCode::Quote}, {SDL_SCANCODE_GRAVE, KeyCode::BackQuote},
-    {SDL_SCANCODE_COMMA, KeyCode::Comma}, {SDL_SCANCODE_PERIOD, KeyCode::Period}, {SDL_SCANCODE_SLASH, KeyCode::Slash},
+    {SDL_SCANCODE_MINUS, KeyCode::Minus},
+    {SDL_SCANCODE_EQUALS, KeyCode::Equals},
+    {SDL_SCANCODE_LEFTBRACKET, KeyCode::LeftBracket},
+    {SDL_SCANCODE_RIGHTBRACKET, KeyCode::RightBracket},
+    {SDL_SCANCODE_BACKSLASH, KeyCode::Backslash},
+    {SDL_SCANCODE_SEMICOLON, KeyCode::Semicolon},
+    {SDL_SCANCODE_APOSTROPHE, KeyCode::Quote},
+    {SDL_SCANCODE_GRAVE, KeyCode::BackQuote},
+    {SDL_SCANCODE_COMMA, KeyCode::Comma},
+    {SDL_SCANCODE_PERIOD, KeyCode::Period},
+    {SDL_SCANCODE_SLASH, KeyCode::Slash},
 };
 
 KeyCode KeyOf(const SDL_Keysym& keysym) {
@@ -69,9 +114,12 @@ KeyCode KeyOf(const SDL_Keysym& keysym) {
 // SDL mouse buttons are 1 left, 2 middle, 3 right; the keys count left, right, middle.
 KeyCode MouseKeyOf(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return KeyCode::Mouse0;
-    case SDL_BUTTON_RIGHT: return KeyCode::Mouse1;
-    case SDL_BUTTON_MIDDLE: return KeyCode::Mouse2;
+    case SDL_BUTTON_LEFT:
+      return KeyCode::Mouse0;
+    case SDL_BUTTON_RIGHT:
+      return KeyCode::Mouse1;
+    case SDL_BUTTON_MIDDLE:
+      return KeyCode::Mouse2;
     default:
       return button >= SDL_BUTTON_X1 && button < SDL_BUTTON_X1 + kMouseButtonCount - 3
                  ? MouseButtonKey(3 + (button - SDL_BUTTON_X1))
@@ -113,11 +161,20 @@ void HandleAxis(const SDL_ControllerAxisEvent& e, Input& input) {
   const float value = std::max(static_cast<float>(e.value) / 32767.0f, -1.0f);
   // SDL's stick y grows downwards; the game's grows upwards.
   switch (e.axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: input.SetPadAxis(e.which, StickAxis::LeftX, value); break;
-    case SDL_CONTROLLER_AXIS_LEFTY: input.SetPadAxis(e.which, StickAxis::LeftY, -value); break;
-    case SDL_CONTROLLER_AXIS_RIGHTX: input.SetPadAxis(e.which, StickAxis::RightX, value); break;
-    case SDL_CONTROLLER_AXIS_RIGHTY: input.SetPadAxis(e.which, StickAxis::RightY, -value); break;
-    default: break;  // triggers
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      input.SetPadAxis(e.which, StickAxis::LeftX, value);
+      break;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      input.SetPadAxis(e.which, StickAxis::LeftY, -value);
+      break;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      input.SetPadAxis(e.which, StickAxis::RightX, value);
+      break;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      input.SetPadAxis(e.which, StickAxis::RightY, -value);
+      break;
+    default:
+      break;  // triggers
   }
 }
 
@@ -192,7 +249,9 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
     case SDL_KEYDOWN:
       if (!event.key.repeat) input.PressKey(KeyOf(event.key.keysym));
       break;
-    case SDL_KEYUP: input.ReleaseKey(KeyOf(event.key.keysym)); break;
+    case SDL_KEYUP:
+      input.ReleaseKey(KeyOf(event.key.keysym));
+      break;
     // The mouse events SDL makes up from touches are ignored: the touch itself is
     // reported as a finger, and counting it twice would switch devices.
     case SDL_MOUSEMOTION:
@@ -202,8 +261,10 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       input.MoveMouse(FromWindow(event.button.x, event.button.y));
-      if (event.type == SDL_MOUSEBUTTONDOWN) input.PressKey(MouseKeyOf(event.button.button));
-      else input.ReleaseKey(MouseKeyOf(event.button.button));
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        input.PressKey(MouseKeyOf(event.button.button));
+      else
+        input.ReleaseKey(MouseKeyOf(event.button.button));
       break;
     // Likewise the touches SDL makes up from the mouse are no fingers: a mouse
     // click must not switch to the touch controls.
@@ -219,17 +280,25 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
       if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
         input.TouchUp(event.tfinger.fingerId, FromNormalised(event.tfinger.x, event.tfinger.y));
       break;
-    case SDL_CONTROLLERDEVICEADDED: AddController(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: RemoveController(event.cdevice.which, input); break;
+    case SDL_CONTROLLERDEVICEADDED:
+      AddController(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      RemoveController(event.cdevice.which, input);
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      input.SetPadButton(event.cbutton.which, PadButtonOf(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+      input.SetPadButton(event.cbutton.which, PadButtonOf(event.cbutton.button),
+                         event.type == SDL_CONTROLLERBUTTONDOWN);
       break;
-    case SDL_CONTROLLERAXISMOTION: HandleAxis(event.caxis, input); break;
+    case SDL_CONTROLLERAXISMOTION:
+      HandleAxis(event.caxis, input);
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.LoseWindowFocus();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

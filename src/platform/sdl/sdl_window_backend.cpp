@@ -7,9 +7,9 @@
 
 #include "platform/log.h"
 #include "platform/render/draw_context.h"
+#include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/store/key_value_store.h"
-#include "platform/render/render_system.h"
 
 namespace engine {
 
@@ -79,7 +79,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings&
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         kLogicalScreenSize.x, kLogicalScreenSize.y, flags);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     Log::Warning(std::string("Cannot open a window (") + SDL_GetError() + "): running headless");
@@ -176,8 +177,9 @@ bool SdlWindowBackend::SaveScreenshot(RenderSystem& frame, const std::filesystem
   const int width = static_cast<int>(static_cast<float>(viewport.w) * scaleX);
   const int height = static_cast<int>(static_cast<float>(viewport.h) * scaleY);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  const bool written = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-                       IMG_SavePNG(shot, file.string().c_str()) == 0;
+  const bool written =
+      shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+      IMG_SavePNG(shot, file.string().c_str()) == 0;
   if (!written) Log::Error("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
   SDL_FreeSurface(shot);
   return written;

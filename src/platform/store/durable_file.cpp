@@ -1,11 +1,11 @@
 #include "platform/store/durable_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;

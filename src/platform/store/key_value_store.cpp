@@ -1,7 +1,5 @@
 #include "platform/store/key_value_store.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,9 +8,10 @@
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
-#include "platform/store/json_writer.h"
 #include "platform/log.h"
+#include "platform/store/json_writer.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -181,7 +180,8 @@ void KeyValueStore::WriteEnded(const std::string& error) {
   if (!error.empty()) {
     // A failure after a recovery is a new problem and earns its own line.
     if (failedWrites_ == 0)
-      Log::Error("profile " + file_.Path().string() + " cannot be written (" + error + "); keeping changes in memory and retrying");
+      Log::Error("profile " + file_.Path().string() + " cannot be written (" + error +
+                 "); keeping changes in memory and retrying");
     ++failedWrites_;
     flushesToSkip_ = std::min((1 << std::min(failedWrites_, 8)) - 1, kMostSkippedFlushes);
     return;
@@ -217,8 +217,8 @@ void KeyValueStore::Load() {
                " and started an empty profile");
     return;
   }
-  Log::Error("profile " + path.string() + " is unreadable (" + problem + ") and cannot be moved aside (" +
-             moveError + "); keeping the profile in memory only so the file stays untouched");
+  Log::Error("profile " + path.string() + " is unreadable (" + problem + ") and cannot be moved aside (" + moveError +
+             "); keeping the profile in memory only so the file stays untouched");
   file_ = DurableFile(fs::path());
 }
 
@@ -259,7 +259,8 @@ std::string KeyValueStore::Parse(const std::string& text, Values& values) {
       values.emplace(key, value.get<float>());
       continue;
     }
-    if (!value.is_number_integer()) return "value of \"" + key + "\" is a " + value.type_name() + ", not an int or a float";
+    if (!value.is_number_integer())
+      return "value of \"" + key + "\" is a " + value.type_name() + ", not an int or a float";
     if (!FitsInt(value)) return "value of \"" + key + "\" is out of the int range, not an int or a float";
     values.emplace(key, value.get<int>());
   }

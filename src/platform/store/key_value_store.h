@@ -9,9 +9,9 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/reserved_pool.h"
 #include "platform/store/background_writer.h"
 #include "platform/store/durable_file.h"
-#include "platform/reserved_pool.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/time/random_stream.h"
 #include "platform/run_state.h"
+#include "platform/time/random_stream.h"
 
 namespace engine {
 

@@ -7,9 +7,12 @@ namespace engine {
 bool Wait::IsOver() const {
   if (Time::FrameCount() <= issuedFrame) return false;
   switch (kind) {
-    case Kind::NextFrame: return true;
-    case Kind::GameTime: return Time::GameTime() >= until;
-    case Kind::RealTime: return Time::RealTime() >= until;
+    case Kind::NextFrame:
+      return true;
+    case Kind::GameTime:
+      return Time::GameTime() >= until;
+    case Kind::RealTime:
+      return Time::RealTime() >= until;
   }
   return true;
 }

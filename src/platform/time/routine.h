@@ -16,7 +16,7 @@ namespace engine {
 struct Wait {
   enum class Kind { NextFrame, GameTime, RealTime };
   Kind kind = Kind::NextFrame;
-  double until = 0.0;          // game or real time at which the wait ends
+  double until = 0.0;  // game or real time at which the wait ends
   std::int64_t issuedFrame = 0;
 
   bool IsOver() const;

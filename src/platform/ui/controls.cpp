@@ -65,7 +65,9 @@ void Slider::UpdateVisuals() {
   }
 }
 
-float Slider::NormalizedValue() const { return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue); }
+float Slider::NormalizedValue() const {
+  return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);
+}
 
 void Slider::SetFromPointer(const PointerEvent& event) {
   if (IsInteractable()) SetValue(minValue + (maxValue - minValue) * FractionAlong(*this, event, false));

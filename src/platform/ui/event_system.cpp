@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/objects/game_object.h"
 #include "platform/input/input.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
-#include "platform/time/time.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
+#include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -32,7 +32,7 @@ constexpr float kMoveThreshold = 0.5f;
 glm::vec2 Cardinal(glm::vec2 move) {
   if (std::fabs(move.x) < kMoveThreshold && std::fabs(move.y) < kMoveThreshold) return glm::vec2(0.0f);
   return std::fabs(move.x) >= std::fabs(move.y) ? glm::vec2(move.x > 0 ? 1.0f : -1.0f, 0.0f)
-                                                 : glm::vec2(0.0f, move.y > 0 ? 1.0f : -1.0f);
+                                                : glm::vec2(0.0f, move.y > 0 ? 1.0f : -1.0f);
 }
 
 const Canvas* CanvasOf(const GameObject& object) {
@@ -47,7 +47,8 @@ void FindTopmost(GameObject& object, glm::vec2 point, GameObject*& topmost) {
   if (!object.ActiveInHierarchy()) return;
   if (const auto* rect = object.GetComponent<RectTransform>(); rect && rect->CanvasRect().Contains(point)) {
     const auto* graphic = object.GetComponent<Graphic>();
-    if ((graphic && graphic->raycastTarget && graphic->IsEnabled()) || object.GetComponent<Selectable>()) topmost = &object;
+    if ((graphic && graphic->raycastTarget && graphic->IsEnabled()) || object.GetComponent<Selectable>())
+      topmost = &object;
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) FindTopmost(object.Child(i), point, topmost);
 }
@@ -73,12 +74,12 @@ UiInputFrame UiInputFrame::FromDevices(const Input& input, const ProjectSettings
   frame.screenSize = glm::vec2(kLogicalScreenSize);
   frame.realDeltaTime = Time::UnscaledDeltaTime();
   if (input.MousePresent())
-    frame.AddPointer({kMousePointerId, input.MousePosition(), input.GetKeyDown(KeyCode::Mouse0), input.GetKey(KeyCode::Mouse0),
-                      input.GetKeyUp(KeyCode::Mouse0)});
+    frame.AddPointer({kMousePointerId, input.MousePosition(), input.GetKeyDown(KeyCode::Mouse0),
+                      input.GetKey(KeyCode::Mouse0), input.GetKeyUp(KeyCode::Mouse0)});
   for (int i = 0; i < input.TouchCount(); ++i) {
     const Touch& touch = input.GetTouch(i);
-    frame.AddPointer({touch.fingerId, touch.position, touch.phase == TouchPhase::Began, touch.phase != TouchPhase::Ended,
-                      touch.phase == TouchPhase::Ended});
+    frame.AddPointer({touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
+                      touch.phase != TouchPhase::Ended, touch.phase == TouchPhase::Ended});
   }
   auto axis = [&](const char* name) {
     for (const InputAxisSettings& a : project.Axes())
@@ -88,8 +89,8 @@ UiInputFrame UiInputFrame::FromDevices(const Input& input, const ProjectSettings
   auto key = [&](KeyCode k) { return input.GetKey(k) ? 1.0f : 0.0f; };
   // The d-pad is buttons 11..14 (up, down, left, right); arrows also feed the axes,
   // but a project may not bind them there.
-  frame.move.x = axis("Horizontal") + key(KeyCode::RightArrow) - key(KeyCode::LeftArrow) +
-                 key(JoystickButtonKey(14)) - key(JoystickButtonKey(13));
+  frame.move.x = axis("Horizontal") + key(KeyCode::RightArrow) - key(KeyCode::LeftArrow) + key(JoystickButtonKey(14)) -
+                 key(JoystickButtonKey(13));
   frame.move.y = axis("Vertical") + key(KeyCode::UpArrow) - key(KeyCode::DownArrow) + key(JoystickButtonKey(11)) -
                  key(JoystickButtonKey(12));
   frame.move = glm::clamp(frame.move, glm::vec2(-1.0f), glm::vec2(1.0f));
@@ -139,7 +140,8 @@ EventSystem::PointerState& EventSystem::StateOf(std::int64_t id) {
   return pointers_.back();  // more pointers than fingers: the last slot is shared
 }
 
-PointerEvent EventSystem::MakeEvent(const UiInputFrame::Pointer& pointer, glm::vec2 screenSize, const Selectable* target) const {
+PointerEvent EventSystem::MakeEvent(const UiInputFrame::Pointer& pointer, glm::vec2 screenSize,
+                                    const Selectable* target) const {
   PointerEvent event{pointer.id, pointer.screenPosition, pointer.screenPosition};
   if (target)
     if (const Canvas* canvas = CanvasOf(target->GetGameObject()))
@@ -176,7 +178,8 @@ void EventSystem::Process(const UiInputFrame& input) {
 
   if (input.submit)
     if (GameObject* selected = selected_.Get())
-      if (auto* control = selected->GetComponent<Selectable>(); control && control->IsInteractable()) control->OnSubmit();
+      if (auto* control = selected->GetComponent<Selectable>(); control && control->IsInteractable())
+        control->OnSubmit();
 }
 
 void EventSystem::Route(const UiInputFrame::Pointer& pointer, glm::vec2 screenSize) {

@@ -102,8 +102,8 @@ class EventSystem : public Behaviour {
   std::array<PointerState, UiInputFrame::kMaxPointers> pointers_{};
   Ref<GameObject> selected_;
   Ref<GameObject> modal_;
-  std::vector<Canvas*> canvases_;     // reused every frame
-  std::vector<Selectable*> controls_; // reused every frame
+  std::vector<Canvas*> canvases_;      // reused every frame
+  std::vector<Selectable*> controls_;  // reused every frame
   static constexpr std::size_t kControlsRoom = 64;
   glm::vec2 lastMove_{0.0f};
   float moveRepeatIn_ = 0.0f;

@@ -4,8 +4,8 @@
 
 #include "platform/objects/game_object.h"
 #include "platform/render/render_system.h"
-#include "platform/runtime.h"
 #include "platform/resources/type_registry.h"
+#include "platform/runtime.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -56,8 +56,8 @@ void Canvas::DescribeFields(Fields<Canvas>& f) {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterComponent<RectTransform, Component>("RectTransform") &&
-                                         RegisterComponent<Canvas, Component>("Canvas");
+[[maybe_unused]] const bool registered =
+    RegisterComponent<RectTransform, Component>("RectTransform") && RegisterComponent<Canvas, Component>("Canvas");
 }
 
 }  // namespace engine

@@ -49,11 +49,16 @@ void Selectable::OnDisable() {
 void Selectable::ApplyColor() {
   Graphic* graphic = targetGraphic.Get();
   if (!graphic) return;
-  if (!interactable) graphic->color = disabledColor;
-  else if (pressed_) graphic->color = pressedColor;
-  else if (hovered_) graphic->color = highlightedColor;
-  else if (selected_) graphic->color = selectedColor;
-  else graphic->color = normalColor;
+  if (!interactable)
+    graphic->color = disabledColor;
+  else if (pressed_)
+    graphic->color = pressedColor;
+  else if (hovered_)
+    graphic->color = highlightedColor;
+  else if (selected_)
+    graphic->color = selectedColor;
+  else
+    graphic->color = normalColor;
 }
 
 void Selectable::DescribeFields(Fields<Selectable>& f) {
@@ -66,12 +71,15 @@ void Selectable::DescribeFields(Fields<Selectable>& f) {
       .Add("disabledColor", &Selectable::disabledColor);
 }
 
-void Graphic::DescribeFields(Fields<Graphic>& f) { f.Add("color", &Graphic::color).Add("raycastTarget", &Graphic::raycastTarget); }
+void Graphic::DescribeFields(Fields<Graphic>& f) {
+  f.Add("color", &Graphic::color).Add("raycastTarget", &Graphic::raycastTarget);
+}
 
 void Image::DescribeFields(Fields<Image>& f) { f.Add("sprite", &Image::sprite).Add("sliced", &Image::sliced); }
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterComponent<Graphic>("Graphic") && RegisterComponent<Image, Graphic>("Image") &&
+[[maybe_unused]] const bool registered = RegisterComponent<Graphic>("Graphic") &&
+                                         RegisterComponent<Image, Graphic>("Image") &&
                                          RegisterComponent<Selectable>("Selectable");
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/color.h"
 #include "platform/objects/component.h"
-#include "platform/resources/fields.h"
 #include "platform/objects/object.h"
+#include "platform/resources/fields.h"
 
 namespace engine {
 

@@ -41,8 +41,10 @@ void UiRenderer::DrawTree(DrawContext& context, GameObject& object, float scale)
   if (const auto* rect = object.GetComponent<RectTransform>()) {
     const UiRect canvasRect = rect->CanvasRect();
     const UiRect screen{canvasRect.min * scale, canvasRect.max * scale};
-    if (const auto* image = object.GetComponent<Image>(); image && image->IsEnabled()) DrawImage(context, *image, screen, scale);
-    if (const auto* text = object.GetComponent<Text>(); text && text->IsEnabled()) DrawText(context, *text, screen, scale);
+    if (const auto* image = object.GetComponent<Image>(); image && image->IsEnabled())
+      DrawImage(context, *image, screen, scale);
+    if (const auto* text = object.GetComponent<Text>(); text && text->IsEnabled())
+      DrawText(context, *text, screen, scale);
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawTree(context, object.Child(i), scale);
 }

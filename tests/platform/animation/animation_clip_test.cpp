@@ -1,3 +1,5 @@
+#include "platform/animation/animation_clip.h"
+
 #include <string>
 #include <vector>
 
@@ -5,10 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "animation_test_types.h"
-#include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/instantiate.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/runtime_fixture.h"
@@ -47,9 +48,9 @@ TEST_F(AnimationClipTest, NumbersInterpolateBetweenKeysAndHoldAfterTheLast) {
     glm::vec2 scale;     // [0, 1] to [0.25, [2, 3]]
   };
   const Frame frames[] = {
-      {{0.0f, 0.0f}, {1.0f, 1.0f}},    {{0.25f, 0.5f}, {1.5f, 2.0f}}, {{0.5f, 1.0f}, {2.0f, 3.0f}},
-      {{0.75f, 1.5f}, {2.0f, 3.0f}},  // after the last scale key
-      {{0.0f, 0.0f}, {1.0f, 1.0f}},   // the loop starts over
+      {{0.0f, 0.0f}, {1.0f, 1.0f}}, {{0.25f, 0.5f}, {1.5f, 2.0f}},
+      {{0.5f, 1.0f}, {2.0f, 3.0f}}, {{0.75f, 1.5f}, {2.0f, 3.0f}},  // after the last scale key
+      {{0.0f, 0.0f}, {1.0f, 1.0f}},                                 // the loop starts over
   };
   for (std::size_t i = 0; i < std::size(frames); ++i) {
     Step();
@@ -69,7 +70,8 @@ TEST_F(AnimationClipTest, ALoopingClipWrapsAndAClampedOneHoldsItsEnd) {
     double elapsed;
     float looping, clamped;
   };
-  for (const Case& c : {Case{0.0, 0.0f, 0.0f}, Case{0.25, 0.25f, 0.25f}, Case{0.5, 0.0f, 0.5f}, Case{1.375, 0.375f, 0.5f}}) {
+  for (const Case& c :
+       {Case{0.0, 0.0f, 0.0f}, Case{0.25, 0.25f, 0.25f}, Case{0.5, 0.0f, 0.5f}, Case{1.375, 0.375f, 0.5f}}) {
     EXPECT_FLOAT_EQ(walk.LocalTime(c.elapsed), c.looping) << c.elapsed;
     EXPECT_FLOAT_EQ(death.LocalTime(c.elapsed), c.clamped) << c.elapsed;
   }
@@ -119,10 +121,11 @@ TEST_F(AnimationClipTest, EventsFireOnceForEachTimeTheClipPassesThem) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> fired;
-    Clip(std::string("animation/") + c.clip + ".clip.json").ForEachEventPassed(c.from, c.to, c.includeFrom, [&](const engine::AnimationEvent& e) {
-      fired.push_back(e.function);
-      return true;
-    });
+    Clip(std::string("animation/") + c.clip + ".clip.json")
+        .ForEachEventPassed(c.from, c.to, c.includeFrom, [&](const engine::AnimationEvent& e) {
+          fired.push_back(e.function);
+          return true;
+        });
     EXPECT_THAT(fired, ElementsAreArray(c.fired)) << c.clip << " from " << c.from << " to " << c.to;
   }
 }

@@ -25,7 +25,8 @@ TEST_F(AnimationLoadingTest, EachBrokenFileIsRefusedWithOneLineNamingFileLocatio
       {"unknown_parameter.controller.json",
        ": /transitions/0/conditions/0/parameter: expected a parameter of this controller, got \"IsMoving\""},
       {"wrong_mode.controller.json",
-       ": /transitions/0/conditions/0/mode: expected \"true\" or \"false\" for the bool \"IsMove\", got the string \"greater\""},
+       ": /transitions/0/conditions/0/mode: expected \"true\" or \"false\" for the bool \"IsMove\", got the string "
+       "\"greater\""},
       {"unknown_behaviour.controller.json", ": /states/0/behaviours/1: unknown state behaviour \"HideObjectOnExitt\""},
       {"unknown_key.controller.json", ": /transitions/0/exit_tme: unknown key \"exit_tme\" of a transition"},
       {"endless_transition.controller.json",
@@ -34,7 +35,8 @@ TEST_F(AnimationLoadingTest, EachBrokenFileIsRefusedWithOneLineNamingFileLocatio
        ": /states/0/clip: in the asset it refers to: animation/broken/unsorted_keys.clip.json: /curves/0/keys/2/0: "
        "expected keys sorted by time, but 0.25 comes after 0.5"},
       {"unknown_property.clip.json",
-       ": /curves/0/property: expected a property: position, rotation, scale, color, sprite or active, got the string \"rotaton\""},
+       ": /curves/0/property: expected a property: position, rotation, scale, color, sprite or active, got the string "
+       "\"rotaton\""},
       {"unsorted_keys.clip.json", ": /curves/0/keys/2/0: expected keys sorted by time, but 0.25 comes after 0.5"},
       {"wrong_value.clip.json", ": /curves/0/keys/0/1: expected true or false, got the number 1"},
   };
@@ -59,7 +61,8 @@ TEST_F(AnimationLoadingTest, AControllerKeepsItsStatesParametersAndTransitionsIn
   EXPECT_EQ(hero->States()[static_cast<std::size_t>(hero->StateIndex("Walk"))].clip,
             Runtime().GetResources().LoadPath<engine::AnimationClip>("animation/walk.clip.json"));
   ASSERT_EQ(hero->Transitions().size(), 8u);
-  EXPECT_EQ(hero->Transitions()[0].from, engine::AnimatorTransition::kAnyState) << "any-state transitions are tried first";
+  EXPECT_EQ(hero->Transitions()[0].from, engine::AnimatorTransition::kAnyState)
+      << "any-state transitions are tried first";
   EXPECT_EQ(hero->Transitions()[1].from, static_cast<std::size_t>(hero->StateIndex("Idle")));
 
   engine::LogCapture log;
@@ -71,8 +74,9 @@ TEST_F(AnimationLoadingTest, AControllerKeepsItsStatesParametersAndTransitionsIn
 TEST(StateBehaviourRegistryTest, RefusesASecondRegistrationOfAName) {
   engine::LogCapture log;
   EXPECT_FALSE(engine::RegisterStateBehaviour<test::SetBoolOnEnter>("TestRecordState"));
-  EXPECT_THAT(log.Messages(engine::LogLevel::Error),
-              ElementsAre("State behaviour \"TestRecordState\" is registered twice; the second registration is refused"));
+  EXPECT_THAT(
+      log.Messages(engine::LogLevel::Error),
+      ElementsAre("State behaviour \"TestRecordState\" is registered twice; the second registration is refused"));
   const auto kept = engine::StateBehaviourRegistry::Instance().Find("TestRecordState")->Create();
   EXPECT_NE(dynamic_cast<test::RecordState*>(kept.get()), nullptr) << "the first registration stays";
 }

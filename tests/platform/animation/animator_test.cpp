@@ -1,3 +1,5 @@
+#include "platform/animation/animator.h"
+
 #include <algorithm>
 #include <string>
 
@@ -5,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "animation_test_types.h"
-#include "platform/animation/animator.h"
-#include "platform/objects/instantiate.h"
 #include "platform/log.h"
+#include "platform/objects/instantiate.h"
 #include "support/runtime_fixture.h"
 
 using ::testing::ElementsAre;
@@ -49,8 +50,8 @@ TEST_F(AnimatorTest, ABoolConditionSwitchesBothWays) {
   hero.SetBool("IsMove", false);
   Step();
   EXPECT_EQ(hero.CurrentStateName(), "Idle");
-  EXPECT_THAT(test::RecordState::Journal(),
-              ElementsAre("Hero: enter Idle", "Hero: exit Idle", "Hero: enter Walk", "Hero: exit Walk", "Hero: enter Idle"));
+  EXPECT_THAT(test::RecordState::Journal(), ElementsAre("Hero: enter Idle", "Hero: exit Idle", "Hero: enter Walk",
+                                                        "Hero: exit Walk", "Hero: enter Idle"));
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionConsumesItThenIsGone) {
@@ -169,11 +170,12 @@ TEST_F(AnimatorTest, BoolsAndTriggersAreBothFlagsButOtherMismatchesAreReported) 
   hero.SetFloat("IsMove", 1.0f);
   EXPECT_EQ(hero.GetInteger("MoveSpeed"), 0);
   hero.SetTrigger("Combo");
-  EXPECT_THAT(log.Messages(engine::LogLevel::Error),
-              ElementsAre("Animator: cannot set \"IsMoving\" as a bool: animation/hero.controller.json has no such parameter",
-                          "Animator: cannot set \"IsMove\" as a float: its type in animation/hero.controller.json is bool",
-                          "Animator: cannot read \"MoveSpeed\" as an int: its type in animation/hero.controller.json is float",
-                          "Animator: cannot fire \"Combo\" as a trigger: its type in animation/hero.controller.json is int"));
+  EXPECT_THAT(
+      log.Messages(engine::LogLevel::Error),
+      ElementsAre("Animator: cannot set \"IsMoving\" as a bool: animation/hero.controller.json has no such parameter",
+                  "Animator: cannot set \"IsMove\" as a float: its type in animation/hero.controller.json is bool",
+                  "Animator: cannot read \"MoveSpeed\" as an int: its type in animation/hero.controller.json is float",
+                  "Animator: cannot fire \"Combo\" as a trigger: its type in animation/hero.controller.json is int"));
   EXPECT_TRUE(hero.GetBool("IsMove"));
 }
 
@@ -187,7 +189,8 @@ TEST_F(AnimatorTest, WithoutAControllerNothingAnimatesAndUsesAreReported) {
   EXPECT_THAT(log.Messages(engine::LogLevel::Error),
               ElementsAre("Animator: cannot set \"IsMove\" as a bool: there is no controller",
                           "Animator: cannot play \"Idle\": there is no controller"));
-  animator.SetController(Runtime().GetResources().LoadPath<engine::AnimatorController>("animation/hero.controller.json"));
+  animator.SetController(
+      Runtime().GetResources().LoadPath<engine::AnimatorController>("animation/hero.controller.json"));
   EXPECT_EQ(animator.CurrentStateName(), "Idle");
   animator.SetBool("IsMove", true);
   Step();
@@ -208,8 +211,9 @@ TEST_F(AnimatorTest, StateBehavioursAreMadeForEachAnimatorWithTheFieldsOfTheFile
   EXPECT_FALSE(second.GetBool("Opened"));
   first.SetBool("OpenDoor", false);
   Step();
-  EXPECT_THAT(test::RecordState::Journal(), ElementsAre("First: enter Closed", "Second: enter Closed", "First: exit Closed",
-                                                        "First: enter Open", "First: exit Open", "First: enter Closed"));
+  EXPECT_THAT(test::RecordState::Journal(),
+              ElementsAre("First: enter Closed", "Second: enter Closed", "First: exit Closed", "First: enter Open",
+                          "First: exit Open", "First: enter Closed"));
 }
 
 TEST_F(AnimatorTest, ItRunsAfterTheFrameUpdatesAndBeforeTheLateUpdates) {
@@ -223,7 +227,9 @@ TEST_F(AnimatorTest, ItRunsAfterTheFrameUpdatesAndBeforeTheLateUpdates) {
       inUpdate = animator->CurrentStateName();
       animator->SetBool("IsMove", true);
     }
-    void OnLateUpdate() override { inLateUpdate = GetGameObject().GetComponent<engine::Animator>()->CurrentStateName(); }
+    void OnLateUpdate() override {
+      inLateUpdate = GetGameObject().GetComponent<engine::Animator>()->CurrentStateName();
+    }
   };
   engine::Animator& hero = MakeHero();
   auto& probe = hero.GetGameObject().AddComponent<Probe>();

@@ -7,9 +7,9 @@
 #include <vorbis/vorbisenc.h>
 
 #include "platform/audio/audio_source.h"
-#include "platform/objects/game_object.h"
-#include "platform/log.h"
 #include "platform/audio/audio_test_support.h"
+#include "platform/log.h"
+#include "platform/objects/game_object.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ TEST_F(AudioClipTest, ABrokenOrMissingFileIsReportedOnceAndPlaysSilence) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(Load(path), clip);
     ASSERT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
-    EXPECT_EQ(log.Messages(engine::LogLevel::Error)[0].rfind(path + ": ", 0), 0u) << log.Messages(engine::LogLevel::Error)[0];
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error)[0].rfind(path + ": ", 0), 0u)
+        << log.Messages(engine::LogLevel::Error)[0];
     EXPECT_TRUE(clip->IsSilent());
     EXPECT_EQ(clip->Length(), 0.0);
 

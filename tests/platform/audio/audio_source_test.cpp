@@ -8,12 +8,12 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/audio_test_support.h"
+#include "platform/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
-#include "platform/log.h"
-#include "platform/time/time.h"
 #include "platform/objects/world.h"
-#include "platform/audio/audio_test_support.h"
+#include "platform/time/time.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/runtime.h"
 #include "support/runtime_fixture.h"
@@ -63,8 +62,9 @@ inline std::string WavBytes(const WavLayout& layout) {
 class AudioTest : public ::testing::Test {
  protected:
   explicit AudioTest(bool audioDevice = false) {
-    generated_ = std::filesystem::temp_directory_path() /
-                 ("audio_test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    generated_ =
+        std::filesystem::temp_directory_path() / ("audio_test-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(generated_);
     std::filesystem::create_directories(generated_ / "sounds");
     engine::RuntimeOptions options;

@@ -7,9 +7,9 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/objects/game_object.h"
-#include "platform/log.h"
 #include "platform/audio/audio_test_support.h"
+#include "platform/log.h"
+#include "platform/objects/game_object.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ class DeviceAudioTest : private DummyDriver, public test::AudioTest {
 
 TEST_F(DeviceAudioTest, EachSourcePlaysOnAMixerChannelUntilTheSoundEnds) {
   ASSERT_TRUE(Audio().HasDevice());
-  const AudioClip& clip = *Runtime().GetResources().LoadPath<AudioClip>(WriteSound("blip.wav", test::WavBytes({.frames = 400})));
+  const AudioClip& clip =
+      *Runtime().GetResources().LoadPath<AudioClip>(WriteSound("blip.wav", test::WavBytes({.frames = 400})));
   AudioSource& first = engine::GameObject::Create("First").AddComponent<AudioSource>();
   AudioSource& second = engine::GameObject::Create("Second").AddComponent<AudioSource>();
   first.SetClip(&clip);

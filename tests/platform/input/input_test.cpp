@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input_test_support.h"
-#include "platform/scenes/load_context.h"
 #include "platform/log.h"
+#include "platform/scenes/load_context.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -115,15 +115,14 @@ struct DeadZoneCase {
 
 TEST(RadialDeadZoneTest, RestIsExactlyZeroAndTheRestIsRescaled) {
   const DeadZoneCase cases[] = {
-      {{0.0f, 0.0f}, 0.19f, {0.0f, 0.0f}},
-      {{0.1f, -0.1f}, 0.19f, {0.0f, 0.0f}},       // drift at rest
-      {{0.19f, 0.0f}, 0.19f, {0.0f, 0.0f}},       // the edge of the dead zone
-      {{0.595f, 0.0f}, 0.19f, {0.5f, 0.0f}},      // half way between edge and full
-      {{0.0f, -1.0f}, 0.19f, {0.0f, -1.0f}},      // full deflection stays full
-      {{0.6f, 0.8f}, 0.19f, {0.6f, 0.8f}},        // full on a diagonal keeps its direction
+      {{0.0f, 0.0f}, 0.19f, {0.0f, 0.0f}},         {{0.1f, -0.1f}, 0.19f, {0.0f, 0.0f}},  // drift at rest
+      {{0.19f, 0.0f}, 0.19f, {0.0f, 0.0f}},                                               // the edge of the dead zone
+      {{0.595f, 0.0f}, 0.19f, {0.5f, 0.0f}},        // half way between edge and full
+      {{0.0f, -1.0f}, 0.19f, {0.0f, -1.0f}},        // full deflection stays full
+      {{0.6f, 0.8f}, 0.19f, {0.6f, 0.8f}},          // full on a diagonal keeps its direction
       {{0.15f, 0.15f}, 0.19f, {0.0193f, 0.0193f}},  // each axis inside, the pair outside
-      {{1.0f, 1.0f}, 0.19f, {0.7071f, 0.7071f}},  // a square pad corner is clamped to the circle
-      {{0.3f, 0.0f}, 0.0f, {0.3f, 0.0f}},         // no dead zone
+      {{1.0f, 1.0f}, 0.19f, {0.7071f, 0.7071f}},    // a square pad corner is clamped to the circle
+      {{0.3f, 0.0f}, 0.0f, {0.3f, 0.0f}},           // no dead zone
   };
   for (const DeadZoneCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stick.x << ", " << c.stick.y << " dead zone " << c.deadZone);
@@ -196,7 +195,8 @@ TEST(InputAxesSettingsTest, MistakesInTheAxesOfTheProjectAreLoadErrors) {
   };
   const Case cases[] = {
       {{"Horizontal", {"A"}, {"D", "Rigth"}, "LeftX", 0.2f},
-       "project.json: /axes/1/positive/1: expected a key name such as \"Space\", \"A\", \"LeftArrow\" or \"Mouse0\", got \"Rigth\""},
+       "project.json: /axes/1/positive/1: expected a key name such as \"Space\", \"A\", \"LeftArrow\" or \"Mouse0\", "
+       "got \"Rigth\""},
       {{"Horizontal", {"a"}, {}, "LeftX", 0.2f}, "project.json: /axes/1/negative/0: expected a key name"},
       {{"Horizontal", {}, {}, "LeftZ", 0.2f},
        "project.json: /axes/1/gamepad_axis: expected \"LeftX\", \"LeftY\", \"RightX\" or \"RightY\", got \"LeftZ\""},

@@ -1,8 +1,5 @@
 #include "platform/input/scripted_input.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +11,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/input/input.h"
 #include "platform/input/input_test_support.h"
@@ -38,9 +37,12 @@ class ScriptedInputTest : public ::testing::Test {
     std::ofstream(file) << text;
     return file;
   }
-  std::unique_ptr<ScriptedInput> Load(const std::string& text) { return ScriptedInput::Load(Write(text), test::GameAxes()); }
+  std::unique_ptr<ScriptedInput> Load(const std::string& text) {
+    return ScriptedInput::Load(Write(text), test::GameAxes());
+  }
 
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("scripted_input_" + std::to_string(::getpid()));
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("scripted_input_" + std::to_string(::getpid()));
 };
 
 TEST_F(ScriptedInputTest, BrokenScriptsNameTheFileTheLocationAndWhatWasExpected) {
@@ -52,7 +54,8 @@ TEST_F(ScriptedInputTest, BrokenScriptsNameTheFileTheLocationAndWhatWasExpected)
       {R"({"frame": 1})", "/: expected a list of timed input events, got an object"},
       {R"([3])", "/0: expected an event object such as"},
       {R"([{"down": "D"}])", "/0: expected a \"frame\""},
-      {R"([{"frame": "10", "down": "D"}])", "/0/frame: expected a whole frame number of 1 or more, got the string \"10\""},
+      {R"([{"frame": "10", "down": "D"}])",
+       "/0/frame: expected a whole frame number of 1 or more, got the string \"10\""},
       {R"([{"frame": 0, "down": "D"}])", "/0/frame: expected a whole frame number of 1 or more, got the number 0"},
       {R"([{"frame": 2.5, "down": "D"}])", "/0/frame: expected a whole frame number"},
       {R"([{"frame": 1, "down": "D"}, {"frame": 2, "up": "D"}, {"frame": 3, "down": "Spcae"}])",
@@ -60,20 +63,26 @@ TEST_F(ScriptedInputTest, BrokenScriptsNameTheFileTheLocationAndWhatWasExpected)
       {R"([{"frame": 1, "up": 5}])", "/0/up: expected a key name such as \"Space\" or \"A\", got the number 5"},
       {R"([{"frame": 1, "mouse": [800]}])", "/0/mouse: expected a screen position [x, y] in pixels, got a list"},
       {R"([{"frame": 1, "mouse": "centre"}])", "/0/mouse: expected a screen position [x, y] in pixels"},
-      {R"([{"frame": 1, "mouse": [1e309, 0]}])", "not valid JSON: line 1, column 25: expected a number within the range of a double, got 1e309"},
-      {"[{\"frame\": 1,\n  \"mouse\": [1e309, 0]}]", "not valid JSON: line 2, column 13: expected a number within the range"},
-      {R"([{"frame": 1, "mouse": [1e300, 0]}])", "/0/mouse: expected a screen position [x, y] in pixels from -1000000 to 1000000"},
+      {R"([{"frame": 1, "mouse": [1e309, 0]}])",
+       "not valid JSON: line 1, column 25: expected a number within the range of a double, got 1e309"},
+      {"[{\"frame\": 1,\n  \"mouse\": [1e309, 0]}]",
+       "not valid JSON: line 2, column 13: expected a number within the range"},
+      {R"([{"frame": 1, "mouse": [1e300, 0]}])",
+       "/0/mouse: expected a screen position [x, y] in pixels from -1000000 to 1000000"},
       {R"([{"frame": 1, "axis": {"Horizontal": 1e300}}])", "/0/axis/Horizontal: expected an axis value from -1 to 1"},
       {R"([{"frame": 1, "axis": 1}])", "/0/axis: expected an object of axis names and values"},
       {R"([{"frame": 1, "axis": {"Sideways": 1}}])",
        "/0/axis/Sideways: expected an axis of project.json (\"Horizontal\", \"Vertical\", \"SecondHorizontal\", "
        "\"SecondVertical\"), got \"Sideways\""},
-      {R"([{"frame": 1, "axis": {"Horizontal": 2}}])", "/0/axis/Horizontal: expected an axis value from -1 to 1, got the number 2"},
-      {R"([{"frame": 1, "touches": [100, 900]}])", "/0/touches/0: expected a screen position [x, y] in pixels, got the number 100"},
+      {R"([{"frame": 1, "axis": {"Horizontal": 2}}])",
+       "/0/axis/Horizontal: expected an axis value from -1 to 1, got the number 2"},
+      {R"([{"frame": 1, "touches": [100, 900]}])",
+       "/0/touches/0: expected a screen position [x, y] in pixels, got the number 100"},
       {R"([{"frame": 1, "touches": {"x": 1}}])", "/0/touches: expected a list of finger positions"},
       {R"([{"frame": 1, "jump": "Space"}])", "/0/jump: unknown field \"jump\" of an input event"},
       {R"([{"frame": 1, "focus": true}])", "/0/focus: expected \"lost\" (the window loses the keyboard), got true"},
-      {R"([{"frame": 1}])", "/0: expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\", \"script\" or \"focus\""},
+      {R"([{"frame": 1}])",
+       "/0: expected an event: \"down\", \"up\", \"mouse\", \"axis\", \"touches\", \"script\" or \"focus\""},
       {R"([{"frame": 1, "script": 3}])", "/0/script: expected the path of another input script"},
       {R"([{"frame": 2, "script": "script.json"}])",
        "/0/script: expected a script that is not playing already, got \"script.json\", which would play forever"},
@@ -164,7 +173,8 @@ TEST_F(ScriptedInputTest, AScriptPlaysAnotherFromTheFrameThatNamesIt) {
   std::vector<std::string> seen;
   for (int frame = 1; frame <= 14; ++frame) {
     input.NewFrame();
-    for (const auto& [key, name] : {std::pair{KeyCode::D, "D"}, {KeyCode::Space, "Space"}, {KeyCode::Mouse0, "Mouse0"}}) {
+    for (const auto& [key, name] :
+         {std::pair{KeyCode::D, "D"}, {KeyCode::Space, "Space"}, {KeyCode::Mouse0, "Mouse0"}}) {
       if (input.GetKeyDown(key)) seen.push_back(std::to_string(frame) + " down " + name);
       if (input.GetKeyUp(key)) seen.push_back(std::to_string(frame) + " up " + name);
     }
@@ -180,7 +190,8 @@ TEST_F(ScriptedInputTest, ScriptsThatPlayEachOtherOrAMissingOneAreRefusedNamingT
     ScriptedInput::Load(dir_ / "a.json", test::GameAxes());
     ADD_FAILURE() << "accepted";
   } catch (const engine::LoadError& e) {
-    EXPECT_THAT(e.what(), StartsWith((dir_ / "b.json").string() + ": /1/script: expected a script that is not playing"));
+    EXPECT_THAT(e.what(),
+                StartsWith((dir_ / "b.json").string() + ": /1/script: expected a script that is not playing"));
   }
   try {
     Load(R"([{"frame": 1, "script": "absent.json"}])");
@@ -210,8 +221,8 @@ GameRun RunGame(const std::string& arguments) {
 }
 
 TEST_F(ScriptedInputTest, TheProgramRefusesABrokenScriptAsABadArgument) {
-  const std::string common = "--headless --frames 3 --assets " + std::string(GAME_FIXTURES_DIR) + "/assets --profile-dir " +
-                             dir_.string() + " --scene persistent --input ";
+  const std::string common = "--headless --frames 3 --assets " + std::string(GAME_FIXTURES_DIR) +
+                             "/assets --profile-dir " + dir_.string() + " --scene persistent --input ";
   const GameRun good = RunGame(common + Write(R"([{"frame": 2, "down": "Space"}])").string());
   EXPECT_EQ(good.status, 0) << good.err;
 

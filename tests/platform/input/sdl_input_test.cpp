@@ -102,7 +102,7 @@ TEST_F(SdlInputTest, KeyboardKeysMapToTheirCodes) {
       {SDLK_RCTRL, SDL_SCANCODE_RCTRL, KeyCode::RightControl},
       {SDLK_LGUI, SDL_SCANCODE_LGUI, KeyCode::LeftCommand},
       {SDLK_RGUI, SDL_SCANCODE_RGUI, KeyCode::RightCommand},
-      {0xE9, SDL_SCANCODE_2, KeyCode::Alpha2},          // a layout whose 2 key types é
+      {0xE9, SDL_SCANCODE_2, KeyCode::Alpha2},             // a layout whose 2 key types é
       {0xF6, SDL_SCANCODE_SEMICOLON, KeyCode::Semicolon},  // ö where a US keyboard has ;
   };
   for (const Case& c : cases) {
@@ -126,8 +126,10 @@ TEST_F(SdlInputTest, KeyRepeatIsNoNewPress) {
 }
 
 TEST_F(SdlInputTest, MouseButtonsCountLeftRightMiddleThenTheSideButtons) {
-  const std::pair<Uint8, KeyCode> cases[] = {{SDL_BUTTON_LEFT, KeyCode::Mouse0}, {SDL_BUTTON_RIGHT, KeyCode::Mouse1},
-                                             {SDL_BUTTON_MIDDLE, KeyCode::Mouse2}, {SDL_BUTTON_X1, KeyCode::Mouse3},
+  const std::pair<Uint8, KeyCode> cases[] = {{SDL_BUTTON_LEFT, KeyCode::Mouse0},
+                                             {SDL_BUTTON_RIGHT, KeyCode::Mouse1},
+                                             {SDL_BUTTON_MIDDLE, KeyCode::Mouse2},
+                                             {SDL_BUTTON_X1, KeyCode::Mouse3},
                                              {SDL_BUTTON_X2, KeyCode::Mouse4}};
   for (const auto& [button, key] : cases) {
     MouseButton(SDL_MOUSEBUTTONDOWN, button);
@@ -209,7 +211,7 @@ TEST_F(SdlInputTest, ControllerButtonsAreJoystickButtonsInPadOrder) {
 TEST_F(SdlInputTest, SticksFeedTheAxesWithUpPositive) {
   PadAxis(3, SDL_CONTROLLER_AXIS_LEFTX, 32767);
   PadAxis(3, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
-  PadAxis(3, SDL_CONTROLLER_AXIS_RIGHTX, 3000);    // drift
+  PadAxis(3, SDL_CONTROLLER_AXIS_RIGHTX, 3000);   // drift
   PadAxis(3, SDL_CONTROLLER_AXIS_RIGHTY, -2000);
   PadAxis(3, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
   input_.NewFrame();

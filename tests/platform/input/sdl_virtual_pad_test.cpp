@@ -1,14 +1,13 @@
 // Pads through SDL's own event path: a virtual joystick is plugged in, pressed,
 // pushed and unplugged inside the test, so hot-plug by instance id, the
 // positional button numbering and the mapping sources are covered without hardware.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/input/input_test_support.h"
 #include "platform/sdl/sdl_input.h"
@@ -19,7 +18,8 @@ using engine::KeyCode;
 
 class SdlVirtualPadTest : public ::testing::Test {
  protected:
-  SdlVirtualPadTest() : folder_(std::filesystem::temp_directory_path() / ("virtual_pad-" + std::to_string(::getpid()))) {
+  SdlVirtualPadTest()
+      : folder_(std::filesystem::temp_directory_path() / ("virtual_pad-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder_);
   }
   ~SdlVirtualPadTest() override {
@@ -68,8 +68,10 @@ TEST_F(SdlVirtualPadTest, APadPluggedInPressedPushedAndUnpluggedReachesTheGameAs
 
   // Buttons by position: the south, east, west and north buttons, then start.
   const std::pair<SDL_GameControllerButton, KeyCode> buttons[] = {
-      {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickButton0}, {SDL_CONTROLLER_BUTTON_B, KeyCode::JoystickButton1},
-      {SDL_CONTROLLER_BUTTON_X, KeyCode::JoystickButton2}, {SDL_CONTROLLER_BUTTON_Y, KeyCode::JoystickButton3},
+      {SDL_CONTROLLER_BUTTON_A, KeyCode::JoystickButton0},
+      {SDL_CONTROLLER_BUTTON_B, KeyCode::JoystickButton1},
+      {SDL_CONTROLLER_BUTTON_X, KeyCode::JoystickButton2},
+      {SDL_CONTROLLER_BUTTON_Y, KeyCode::JoystickButton3},
       {SDL_CONTROLLER_BUTTON_START, KeyCode::JoystickButton7}};
   for (const auto& [button, key] : buttons) {
     SCOPED_TRACE(engine::KeyCodeName(key));
@@ -115,8 +117,10 @@ TEST_F(SdlVirtualPadTest, MappingsComeFromTheUserDataFolderAndTheEnvironment) {
     SDL_JoystickDetachVirtual(0);
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 
-    if (fromFile) std::ofstream(folder_ / "gamecontrollerdb.txt") << "# pads of this player\n" << mapping << "\n";
-    else ::setenv("SDL_GAMECONTROLLERCONFIG", mapping.c_str(), 1);
+    if (fromFile)
+      std::ofstream(folder_ / "gamecontrollerdb.txt") << "# pads of this player\n" << mapping << "\n";
+    else
+      ::setenv("SDL_GAMECONTROLLERCONFIG", mapping.c_str(), 1);
     ASSERT_TRUE(sdl_.Open(folder_));
     SDL_Joystick* stick = Plug(SDL_JOYSTICK_TYPE_UNKNOWN);
     Frame();

@@ -10,11 +10,11 @@
 
 #include "platform/objects/frame_hooks.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
-#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -24,7 +24,8 @@ class CachedStateTest : public test::RuntimeTest {};
 // The world matrix composed from scratch through the parents.
 glm::mat4 ComposedFromLocals(const engine::Transform& transform) {
   const glm::mat4 local = glm::translate(glm::mat4(1.0f), transform.LocalPosition()) *
-                          glm::mat4_cast(transform.LocalRotation()) * glm::scale(glm::mat4(1.0f), transform.LocalScale());
+                          glm::mat4_cast(transform.LocalRotation()) *
+                          glm::scale(glm::mat4(1.0f), transform.LocalScale());
   const engine::Transform* parent = transform.Parent();
   return parent ? ComposedFromLocals(*parent) * local : local;
 }
@@ -61,12 +62,25 @@ TEST_F(CachedStateTest, AWorldPlacementReadOnceFollowsEveryLaterChangeUpTheChain
     const char* what;
     void (*change)(Chain& chain);
   } cases[] = {
-      {"root moved", [](Chain& c) { c.root.GetTransform().SetLocalPosition({5, 1, 0}); }},
-      {"middle turned", [](Chain& c) { c.middle.GetTransform().SetLocalEulerAngles({0, 0, 90}); }},
-      {"root mirrored", [](Chain& c) { c.root.GetTransform().SetLocalScale({-1, 1, 1}); }},
-      {"middle under another root", [](Chain& c) { c.middle.GetTransform().SetParent(&c.other.GetTransform(), false); }},
+      {"root moved",
+       [](Chain& c) {
+         c.root.GetTransform().SetLocalPosition({5, 1, 0});
+       }},
+      {"middle turned",
+       [](Chain& c) {
+         c.middle.GetTransform().SetLocalEulerAngles({0, 0, 90});
+       }},
+      {"root mirrored",
+       [](Chain& c) {
+         c.root.GetTransform().SetLocalScale({-1, 1, 1});
+       }},
+      {"middle under another root",
+       [](Chain& c) { c.middle.GetTransform().SetParent(&c.other.GetTransform(), false); }},
       {"middle back to a root of its own", [](Chain& c) { c.middle.GetTransform().SetParent(nullptr); }},
-      {"leaf itself", [](Chain& c) { c.leaf.GetTransform().SetLocalEulerAngles({0, 0, 30}); }},
+      {"leaf itself",
+       [](Chain& c) {
+         c.leaf.GetTransform().SetLocalEulerAngles({0, 0, 30});
+       }},
   };
   for (const Case& c : cases) {
     // Read first, so that a stale cache would show.
@@ -112,12 +126,25 @@ TEST_F(CachedStateTest, AValueSetToExactlyWhatItWasIsNoChange) {
     void (*set)(engine::Transform& changed);
     bool changes;
   } cases[] = {
-      {"the same position", [](engine::Transform& changed) { changed.SetLocalPosition(changed.LocalPosition()); }, false},
-      {"the same angles", [](engine::Transform& changed) { changed.SetLocalEulerAngles({0, 0, 30}); }, false},
+      {"the same position", [](engine::Transform& changed) { changed.SetLocalPosition(changed.LocalPosition()); },
+       false},
+      {"the same angles",
+       [](engine::Transform& changed) {
+         changed.SetLocalEulerAngles({0, 0, 30});
+       },
+       false},
       {"the same scale", [](engine::Transform& changed) { changed.SetLocalScale(changed.LocalScale()); }, false},
       // Another zero can give other results further on (a division, an angle).
-      {"a zero of the other sign", [](engine::Transform& changed) { changed.SetLocalPosition({1, 2, -0.0f}); }, true},
-      {"another scale", [](engine::Transform& changed) { changed.SetLocalScale({1, 1, 1}); }, true},
+      {"a zero of the other sign",
+       [](engine::Transform& changed) {
+         changed.SetLocalPosition({1, 2, -0.0f});
+       },
+       true},
+      {"another scale",
+       [](engine::Transform& changed) {
+         changed.SetLocalScale({1, 1, 1});
+       },
+       true},
   };
   for (const Case& c : cases) {
     const std::uint64_t change = t.ChangeCount();

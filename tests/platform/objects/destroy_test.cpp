@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/time/time.h"
 #include "platform/objects/world.h"
+#include "platform/time/time.h"
 #include "support/hook_recorder.h"
 #include "support/runtime_fixture.h"
 
-using ::testing::ElementsAre;
 using test::HookRecorder;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -73,7 +73,8 @@ TEST_F(DestroyTest, DestroyingOneComponentLeavesTheObject) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(object.GetComponent<HookRecorder>(), nullptr);
   // Asked for without delay: no more regular hooks before it goes.
-  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Holder.create", "Holder.enable", "Holder.disable", "Holder.destroy"));
+  EXPECT_THAT(HookRecorder::Journal(),
+              ElementsAre("Holder.create", "Holder.enable", "Holder.disable", "Holder.destroy"));
 }
 
 TEST_F(DestroyTest, ASlotReusedByANewObjectDoesNotReviveAnOldReference) {

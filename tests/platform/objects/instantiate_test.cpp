@@ -1,15 +1,16 @@
+#include "platform/objects/instantiate.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/objects/instantiate.h"
 #include "platform/objects/world.h"
 #include "support/hook_recorder.h"
 #include "support/runtime_fixture.h"
 #include "support/test_components.h"
 
-using ::testing::ElementsAre;
 using test::HookRecorder;
 using test::TestFields;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST_F(InstantiateTest, TheCopyIsCreatedDuringTheCallAndStartsBeforeItsFirstUpda
   parent.GetTransform().SetLocalPosition({10, 0, 0});
   engine::GameObject& copy = engine::Instantiate(original, &parent.GetTransform());
   copy.SetName("Copy");
-  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Original.create", "Original.enable"));  // named after its original until renamed
+  EXPECT_THAT(HookRecorder::Journal(),
+              ElementsAre("Original.create", "Original.enable"));  // named after its original until renamed
   EXPECT_EQ(copy.Parent(), &parent);
   EXPECT_EQ(copy.GetTransform().Position(), glm::vec3(10, 0, 0));
   HookRecorder::Journal().clear();

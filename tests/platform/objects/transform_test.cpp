@@ -1,8 +1,8 @@
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "support/runtime_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
-#include "platform/scenes/scene.h"
-#include "platform/physics/edge_collider_2d.h"
 #include "physics_test_support.h"
+#include "platform/log.h"
+#include "platform/physics/edge_collider_2d.h"
+#include "platform/scenes/scene.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/physics/edge_collider_2d.h"
-#include "platform/objects/world.h"
 #include "physics_test_support.h"
+#include "platform/objects/world.h"
+#include "platform/physics/edge_collider_2d.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

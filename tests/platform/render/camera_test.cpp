@@ -1,3 +1,5 @@
+#include "platform/render/camera.h"
+
 #include <cstdint>
 
 #include <SDL.h>
@@ -5,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/objects/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/screen.h"
 #include "support/runtime_fixture.h"

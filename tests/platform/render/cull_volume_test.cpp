@@ -1,15 +1,16 @@
+#include "platform/render/cull_volume.h"
+
 #include <functional>
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
 #include "platform/render/camera.h"
-#include "platform/render/cull_volume.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -108,18 +109,20 @@ TEST_F(CullVolumeTest, VisibilityStaysExactWhenVolumesComeGoOrLoseTheirParts) {
     bool withVolume;
     std::function<void(Rig&)> apply;
   } cases[] = {
-      {"the hand leaves for a far object",
-       true,
+      {"the hand leaves for a far object", true,
        [](Rig& r) { r.hand.GetTransform().SetParent(&engine::GameObject::Create("Far").GetTransform(), false); }},
-      {"the hand moves far from its arm under a new parent",
-       true,
+      {"the hand moves far from its arm under a new parent", true,
        [](Rig& r) {
          engine::Transform& far = engine::GameObject::Create("Far").GetTransform();
          far.SetPosition({-30, 0, 0});
          r.hand.GetTransform().SetParent(&far, true);
        }},
-      {"a volume is added over parts already shown", false, [](Rig& r) { r.root.GetGameObject().AddComponent<engine::CullVolume>().SetBox({6, 4}, {0, 0}); }},
-      {"the volume is destroyed", true, [](Rig& r) { engine::Destroy(*r.root.GetGameObject().GetComponent<engine::CullVolume>()); }},
+      {"a volume is added over parts already shown", false,
+       [](Rig& r) {
+         r.root.GetGameObject().AddComponent<engine::CullVolume>().SetBox({6, 4}, {0, 0});
+       }},
+      {"the volume is destroyed", true,
+       [](Rig& r) { engine::Destroy(*r.root.GetGameObject().GetComponent<engine::CullVolume>()); }},
       {"the hand is disabled", true, [](Rig& r) { r.hand.SetEnabled(false); }},
   };
   for (const Case& c : cases) {

@@ -53,7 +53,8 @@ inline glm::ivec4 PixelAt(const SDL_Surface& surface, int x, int y) { return Rgb
 // Compares colour channels, ignoring alpha, within `tolerance` each.
 inline ::testing::AssertionResult ColorNear(glm::ivec4 actual, glm::ivec3 expected, int tolerance = 8) {
   const glm::ivec3 difference = glm::abs(glm::ivec3(actual) - expected);
-  if (difference.x <= tolerance && difference.y <= tolerance && difference.z <= tolerance) return ::testing::AssertionSuccess();
+  if (difference.x <= tolerance && difference.y <= tolerance && difference.z <= tolerance)
+    return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected ("
                                        << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }

@@ -3,13 +3,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/objects/world.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scenes/scene.h"
 #include "render_fixture.h"
 
@@ -97,7 +97,8 @@ TEST_F(TiledScreenshotTest, TiledSpritesOfAnySizeDraw) {
   auto& camera = engine::GameObject::Create("Camera");
   camera.GetTransform().SetLocalPosition({0, 0, -10});
   camera.AddComponent<engine::Camera>().orthographicSize = 5.0f;
-  test::WriteSolidPng(generated_ / "sprites/tile64.png", 64, 64, {0, 0, 255, 255});  // 0.64 units: not a binary fraction
+  test::WriteSolidPng(generated_ / "sprites/tile64.png", 64, 64,
+                      {0, 0, 255, 255});  // 0.64 units: not a binary fraction
   const engine::Sprite* tile = Runtime().GetResources().LoadPath<engine::Sprite>("sprites/tile64.png");
   ASSERT_NE(tile, nullptr);
   for (const glm::vec2 size : sizes) {

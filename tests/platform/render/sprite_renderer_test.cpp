@@ -1,14 +1,15 @@
+#include "platform/render/sprite_renderer.h"
+
 #include <fstream>
 #include <iterator>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "platform/objects/game_object.h"
 #include "platform/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
-#include "platform/render/sprite_renderer.h"
 #include "render_fixture.h"
 #include "support/runtime_fixture.h"
 
@@ -62,7 +63,9 @@ TEST_F(SpriteRendererTest, BoundsFollowPivotScaleAndAMirroredParent) {
 
 class SpriteFileTest : public test::RenderTest {
  protected:
-  const engine::Sprite* Load(const std::string& path) { return Runtime().GetResources().LoadPath<engine::Sprite>(path); }
+  const engine::Sprite* Load(const std::string& path) {
+    return Runtime().GetResources().LoadPath<engine::Sprite>(path);
+  }
   // A new run, with nothing loaded or reported yet.
   void Restart() {
     runtime_.reset();
@@ -102,12 +105,16 @@ TEST_F(SpriteFileTest, ABrokenDescriptionIsReportedAndThePictureKeepsItsDefaults
     const char* json;
     const char* error;
   } cases[] = {
-      {R"({"pixels_per_unit": 0})", "sprites/render_red.json/pixels_per_unit: expected a positive number up to 1000000"},
-      {R"({"pixels_per_unit": 1e300})", "sprites/render_red.json/pixels_per_unit: expected a positive number up to 1000000"},
+      {R"({"pixels_per_unit": 0})",
+       "sprites/render_red.json/pixels_per_unit: expected a positive number up to 1000000"},
+      {R"({"pixels_per_unit": 1e300})",
+       "sprites/render_red.json/pixels_per_unit: expected a positive number up to 1000000"},
       {R"({"pixels_per_unit": 1e400})",
-       "sprites/render_red.json: not valid JSON: line 1, column 21: expected a number within the range of a double, got 1e400"},
+       "sprites/render_red.json: not valid JSON: line 1, column 21: expected a number within the range of a double, "
+       "got 1e400"},
       {R"({"pivot": [1]})", "sprites/render_red.json/pivot: expected [x, y] of numbers from -1000000 to 1000000"},
-      {R"({"pivot": [0.5, -1e39]})", "sprites/render_red.json/pivot: expected [x, y] of numbers from -1000000 to 1000000"},
+      {R"({"pivot": [0.5, -1e39]})",
+       "sprites/render_red.json/pivot: expected [x, y] of numbers from -1000000 to 1000000"},
       {R"({"border": [1, 2, -3, 4]})", "sprites/render_red.json/border/2: expected a number of pixels"},
       {R"({"pivots": [0, 0]})", "sprites/render_red.json: unknown key \"pivots\""},
   };
@@ -254,7 +261,8 @@ namespace {
 // a compressed picture: only decoding finds that out.
 std::string UndecodablePng(std::uint32_t width, std::uint32_t height) {
   const auto be32 = [](std::uint32_t v) {
-    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
   };
   const auto chunk = [&](const std::string& type, const std::string& data) {
     const std::string body = type + data;
@@ -263,7 +271,8 @@ std::string UndecodablePng(std::uint32_t width, std::uint32_t height) {
     return be32(static_cast<std::uint32_t>(data.size())) + body + be32(crc);
   };
   const std::string header = be32(width) + be32(height) + std::string{8, 6, 0, 0, 0};
-  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", "not deflate data") + chunk("IEND", "");
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", "not deflate data") +
+         chunk("IEND", "");
 }
 
 }  // namespace
@@ -280,14 +289,16 @@ TEST_F(SpriteFileTest, APictureIsDecodedWhenFirstDrawnAndAFailureThenIsOneLineAn
   const std::vector<std::uint8_t>& pixels = sprite->Pixels();
   testing::internal::GetCapturedStderr();  // the decoder's own line, which SDL's loader lets through
   ASSERT_EQ(pixels.size(), 16u * 8u * 4u);
-  EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4), (std::vector<std::uint8_t>{255, 0, 255, 255}));
+  EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4),
+            (std::vector<std::uint8_t>{255, 0, 255, 255}));
   const auto errors = log.Messages(engine::LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("sprites/undecodable.png: not a readable PNG (", 0), 0u) << errors[0];
   sprite->Pixels();
   EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u) << "reported once";
 
-  std::ofstream(generated_ / "sprites/huge.png", std::ios::binary | std::ios::trunc) << UndecodablePng(1u << 30, 1u << 30);
+  std::ofstream(generated_ / "sprites/huge.png", std::ios::binary | std::ios::trunc)
+      << UndecodablePng(1u << 30, 1u << 30);
   EXPECT_TRUE(engine::Sprite::Read(generated_ / "sprites/huge.png", "sprites/huge.png")->IsPlaceholder());
   EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 2u);
 }

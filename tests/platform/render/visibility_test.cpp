@@ -4,13 +4,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/objects/game_object.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/objects/world.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -22,8 +22,10 @@ class VisibilityTest : public ::testing::TestWithParam<bool> {
   VisibilityTest() {
     engine::RuntimeOptions options;
     options.assets = test::FixtureAssets();
-    if (GetParam()) options.backend = std::make_unique<engine::HeadlessBackend>();
-    else options.backend = std::make_unique<test::SteppedBackend>(&frameSeconds_);
+    if (GetParam())
+      options.backend = std::make_unique<engine::HeadlessBackend>();
+    else
+      options.backend = std::make_unique<test::SteppedBackend>(&frameSeconds_);
     runtime_ = std::make_unique<engine::Runtime>(std::move(options));
     camera_ = &engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
   }
@@ -49,8 +51,8 @@ TEST_P(VisibilityTest, ARendererIsVisibleWhenItsBoundsOverlapTheMainCamerasView)
     glm::vec2 position;
     bool visible;
   } cases[] = {
-      {{0, 0}, true},     {{9.3f, 0}, true},  {{9.5f, 0}, false}, {{-9.5f, 0}, false},
-      {{0, 5.4f}, true},  {{0, 5.6f}, false}, {{0, -5.6f}, false}, {{9.3f, 5.4f}, true},
+      {{0, 0}, true},    {{9.3f, 0}, true},  {{9.5f, 0}, false},  {{-9.5f, 0}, false},
+      {{0, 5.4f}, true}, {{0, 5.6f}, false}, {{0, -5.6f}, false}, {{9.3f, 5.4f}, true},
   };
   std::vector<engine::SpriteRenderer*> squares;
   for (const Case& c : cases) squares.push_back(&Square(c.position));
@@ -112,8 +114,9 @@ TEST_P(VisibilityTest, VisibleRenderersDrawBySortingLayerThenOrderThenCreation) 
   second.SetSortingOrder(-1);
   foreground.SetSortingLayerName("Background");
   Step();
-  EXPECT_EQ(runtime_->GetRenderSystem().VisibleRenderers(),
-            (std::vector<engine::Renderer*>{&foreground, &background, &second, &comesIntoView, &firstOfTwo, &secondOfTwo}));
+  EXPECT_EQ(
+      runtime_->GetRenderSystem().VisibleRenderers(),
+      (std::vector<engine::Renderer*>{&foreground, &background, &second, &comesIntoView, &firstOfTwo, &secondOfTwo}));
   // A new order given and taken back within a frame leaves one entry; one
   // given as the renderer leaves the view leaves none.
   firstOfTwo.SetSortingOrder(7);
@@ -143,13 +146,38 @@ TEST_P(VisibilityTest, VisibilityStaysExactWhenAFarRendererChanges) {
     std::function<void(Rig&)> apply;
     bool visible;
   } cases[] = {
-      {"the root comes into view", [](Rig& r) { r.root.SetPosition({-1, 0, 0}); }, true},
-      {"the root stops just outside", [](Rig& r) { r.root.SetPosition({8.394f, 0, 0}); }, false},
-      {"the root stops just inside", [](Rig& r) { r.root.SetPosition({8.384f, 0, 0}); }, true},
-      {"the root turns round", [](Rig& r) { r.root.SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1))); }, true},
-      {"the root is mirrored", [](Rig& r) { r.root.SetLocalScale({-1, 1, 1}); }, true},
-      {"the joint moves", [](Rig& r) { r.joint.SetLocalPosition({-10, 0, 0}); }, true},
-      {"the limb moves", [](Rig& r) { r.limb.GetTransform().SetLocalPosition({-10, 0, 0}); }, true},
+      {"the root comes into view",
+       [](Rig& r) {
+         r.root.SetPosition({-1, 0, 0});
+       },
+       true},
+      {"the root stops just outside",
+       [](Rig& r) {
+         r.root.SetPosition({8.394f, 0, 0});
+       },
+       false},
+      {"the root stops just inside",
+       [](Rig& r) {
+         r.root.SetPosition({8.384f, 0, 0});
+       },
+       true},
+      {"the root turns round",
+       [](Rig& r) { r.root.SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1))); }, true},
+      {"the root is mirrored",
+       [](Rig& r) {
+         r.root.SetLocalScale({-1, 1, 1});
+       },
+       true},
+      {"the joint moves",
+       [](Rig& r) {
+         r.joint.SetLocalPosition({-10, 0, 0});
+       },
+       true},
+      {"the limb moves",
+       [](Rig& r) {
+         r.limb.GetTransform().SetLocalPosition({-10, 0, 0});
+       },
+       true},
       {"the limb leaves its parent", [](Rig& r) { r.limb.GetTransform().SetParent(nullptr, false); }, true},
       {"the joint changes parent",
        [](Rig& r) { r.joint.SetParent(&engine::GameObject::Create("Near").GetTransform(), false); }, true},
@@ -228,13 +256,15 @@ TEST_P(VisibilityTest, RenderersOfAnyWidthAndPlaceAreExactlyVisible) {
     renderers.push_back(&renderer);
   }
   Step();
-  for (std::size_t i = 0; i < renderers.size(); ++i) EXPECT_EQ(renderers[i]->IsVisible(), cases[i].visible) << cases[i].what;
+  for (std::size_t i = 0; i < renderers.size(); ++i)
+    EXPECT_EQ(renderers[i]->IsVisible(), cases[i].visible) << cases[i].what;
   // The camera moving along them keeps each answer exact.
   for (const float x : {30.0f, -300.0f, 0.0f}) {
     camera_->GetTransform().SetPosition({x, 0, -10});
     Step();
     for (engine::SpriteRenderer* renderer : renderers)
-      EXPECT_EQ(renderer->IsVisible(), renderer->WorldBounds().Overlaps(camera_->ViewBounds())) << renderer->GetTransform().Position().x << " at " << x;
+      EXPECT_EQ(renderer->IsVisible(), renderer->WorldBounds().Overlaps(camera_->ViewBounds()))
+          << renderer->GetTransform().Position().x << " at " << x;
   }
 }
 
@@ -253,6 +283,8 @@ TEST_P(VisibilityTest, ADestroyedFarRendererIsNeverDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawingAndNot, VisibilityTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& drawing) { return drawing.param ? "SoftwareDrawing" : "NoDrawing"; });
+                         [](const ::testing::TestParamInfo<bool>& drawing) {
+                           return drawing.param ? "SoftwareDrawing" : "NoDrawing";
+                         });
 
 }  // namespace

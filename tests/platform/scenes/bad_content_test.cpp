@@ -20,17 +20,32 @@ struct BrokenFile {
 
 TEST_F(BadContentTest, EachBrokenSceneIsRefusedWithOneLineNamingFileLocationAndExpectation) {
   const BrokenFile cases[] = {
-      {"not_json", "scenes/broken/not_json.json: not valid JSON: parse error at line 1, column 28: syntax error while parsing object key"},
-      {"unknown_component", "scenes/broken/unknown_component.json: /objects/0/components/0/type: unknown component type \"NoSuchComponent\""},
-      {"unknown_field", "scenes/broken/unknown_field.json: /objects/0/components/0/Cuont: unknown field \"Cuont\" of TestFields"},
-      {"wrong_type", "scenes/broken/wrong_type.json: /objects/1/components/0/Speed: expected a number, got the string \"fast\""},
-      {"bad_reference", "scenes/broken/bad_reference.json: /objects/0/components/0/Target: reference \"#nobody\" does not resolve: no object has the id \"nobody\""},
-      {"bad_layer", "scenes/broken/bad_layer.json: /objects/0/layer: expected a layer name of project.json, got \"Water\""},
-      {"bad_template", "scenes/broken/bad_template.json: /objects/0/template: in the template it refers to: templates/broken.json: /components/0/Count: expected a whole number, got the string \"many\""},
+      {"not_json",
+       "scenes/broken/not_json.json: not valid JSON: parse error at line 1, column 28: syntax error while parsing "
+       "object key"},
+      {"unknown_component",
+       "scenes/broken/unknown_component.json: /objects/0/components/0/type: unknown component type "
+       "\"NoSuchComponent\""},
+      {"unknown_field",
+       "scenes/broken/unknown_field.json: /objects/0/components/0/Cuont: unknown field \"Cuont\" of TestFields"},
+      {"wrong_type",
+       "scenes/broken/wrong_type.json: /objects/1/components/0/Speed: expected a number, got the string \"fast\""},
+      {"bad_reference",
+       "scenes/broken/bad_reference.json: /objects/0/components/0/Target: reference \"#nobody\" does not resolve: no "
+       "object has the id \"nobody\""},
+      {"bad_layer",
+       "scenes/broken/bad_layer.json: /objects/0/layer: expected a layer name of project.json, got \"Water\""},
+      {"bad_template",
+       "scenes/broken/bad_template.json: /objects/0/template: in the template it refers to: templates/broken.json: "
+       "/components/0/Count: expected a whole number, got the string \"many\""},
       {"missing_file", "scenes/broken/missing_file.json: cannot be read"},
       {"not_an_object", "scenes/broken/not_an_object.json: /: expected a scene object"},
-      {"number_overflow", "scenes/broken/number_overflow.json: not valid JSON: line 1, column 43: expected a number within the range of a double, got 1e999"},
-      {"float_overflow", "scenes/broken/float_overflow.json: /objects/0/position/0: expected a number from -1000000 to 1000000, got the number 1e+300"},
+      {"number_overflow",
+       "scenes/broken/number_overflow.json: not valid JSON: line 1, column 43: expected a number within the range of a "
+       "double, got 1e999"},
+      {"float_overflow",
+       "scenes/broken/float_overflow.json: /objects/0/position/0: expected a number from -1000000 to 1000000, got the "
+       "number 1e+300"},
   };
   ASSERT_TRUE(Scenes().LoadSceneNow(1));
   for (const BrokenFile& c : cases) {

@@ -10,8 +10,8 @@
 #include "support/runtime_fixture.h"
 #include "support/test_components.h"
 
-using ::testing::ElementsAre;
 using test::TestFields;
+using ::testing::ElementsAre;
 
 namespace {
 

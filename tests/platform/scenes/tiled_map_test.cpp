@@ -8,8 +8,8 @@
 #include "support/runtime_fixture.h"
 #include "support/test_components.h"
 
-using ::testing::HasSubstr;
 using test::TestFields;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -82,9 +82,11 @@ TEST_F(TiledMapTest, ObjectsBecomeTemplateCopiesWithTheirPropertiesAsFields) {
   engine::GameObject* fill = zone->FindByPath("Fill");
   engine::GameObject* badge = zone->FindByPath("Badge");
   ASSERT_TRUE(fill && badge);
-  EXPECT_EQ(fill->GetComponent<engine::SpriteRenderer>()->Size(), glm::vec2(2, 1)) << "a tiled picture covers the rectangle";
+  EXPECT_EQ(fill->GetComponent<engine::SpriteRenderer>()->Size(), glm::vec2(2, 1))
+      << "a tiled picture covers the rectangle";
   EXPECT_EQ(fill->GetTransform().LocalPosition(), glm::vec3(0, 0.5f, 0));
-  EXPECT_EQ(badge->GetTransform().LocalPosition(), glm::vec3(0, 0.25f, 0)) << "a simple picture stays as the template has it";
+  EXPECT_EQ(badge->GetTransform().LocalPosition(), glm::vec3(0, 0.25f, 0))
+      << "a simple picture stays as the template has it";
   EXPECT_EQ(zone->GetComponent<TestFields>()->Peer.Get(), fields) << "a string \"#Name\" refers by name";
 }
 
@@ -106,21 +108,42 @@ struct BrokenMap {
 
 TEST_F(TiledMapTest, EachBrokenMapIsRefusedWithOneLineNamingFileLocationAndFault) {
   const BrokenMap cases[] = {
-      {"unknown_template", "maps/broken/unknown_template.tmj: /layers/0/objects/0/template: unknown template \"nothing\": there is no templates/nothing.json"},
-      {"long_template_name", "maps/broken/long_template_name.tmj: /layers/0/objects/0/template: unknown template \"nnnnnnnn"},
-      {"no_such_field", "maps/broken/no_such_field.tmj: /layers/0/objects/0/properties/0/name: the property \"Sped\" is no field of the object's components (TestFields)"},
-      {"wrong_value", "maps/broken/wrong_value.tmj: /layers/0/objects/0/properties/0/Speed: expected a number, got the string \"fast\""},
-      {"bad_reference", "maps/broken/bad_reference.tmj: /layers/0/objects/0/properties/0/Target: reference \"#7\" does not resolve: no object has the id \"7\""},
-      {"tile_outside", "maps/broken/tile_outside.tmj: /layers/0/data/1: tile 5 is outside its tileset maps/tiles.tsj (it has no tile 4)"},
-      {"sheet_tileset", "maps/broken/sheet_tileset.tmj: /tilesets/0/source: in the tileset it refers to: maps/broken/sheet.tsj: /image: expected a collection of images"},
-      {"outside", "maps/broken/outside.tmj: /tilesets/0/source: expected a path inside the content folder, got \"../../../tiles.tsj\""},
+      {"unknown_template",
+       "maps/broken/unknown_template.tmj: /layers/0/objects/0/template: unknown template \"nothing\": there is no "
+       "templates/nothing.json"},
+      {"long_template_name",
+       "maps/broken/long_template_name.tmj: /layers/0/objects/0/template: unknown template \"nnnnnnnn"},
+      {"no_such_field",
+       "maps/broken/no_such_field.tmj: /layers/0/objects/0/properties/0/name: the property \"Sped\" is no field of the "
+       "object's components (TestFields)"},
+      {"wrong_value",
+       "maps/broken/wrong_value.tmj: /layers/0/objects/0/properties/0/Speed: expected a number, got the string "
+       "\"fast\""},
+      {"bad_reference",
+       "maps/broken/bad_reference.tmj: /layers/0/objects/0/properties/0/Target: reference \"#7\" does not resolve: no "
+       "object has the id \"7\""},
+      {"tile_outside",
+       "maps/broken/tile_outside.tmj: /layers/0/data/1: tile 5 is outside its tileset maps/tiles.tsj (it has no tile "
+       "4)"},
+      {"sheet_tileset",
+       "maps/broken/sheet_tileset.tmj: /tilesets/0/source: in the tileset it refers to: maps/broken/sheet.tsj: /image: "
+       "expected a collection of images"},
+      {"outside",
+       "maps/broken/outside.tmj: /tilesets/0/source: expected a path inside the content folder, got "
+       "\"../../../tiles.tsj\""},
       {"infinite", "maps/broken/infinite.tmj: /infinite: expected a map of fixed size"},
       {"map_property", "maps/broken/map_property.tmj: /properties/0/name: unknown map property \"originZ\""},
       {"ellipse", "maps/broken/ellipse.tmj: /layers/0/objects/0/ellipse: expected a point or a rectangle"},
-      {"out_of_range", "maps/broken/out_of_range.tmj: /layers/0/objects/0/x: expected a number from -1000000 to 1000000, got"},
-      {"negative_size", "maps/broken/negative_size.tmj: /layers/0/objects/0/height: expected a size of 0 or more, got the number -5"},
-      {"origin_out_of_range", "maps/broken/origin_out_of_range.tmj: /properties/0/value: expected a number of tiles from -1000000 to 1000000, got"},
-      {"beyond_double_text", "maps/broken/beyond_double_text.tmj: /layers/0/objects/0/properties/0/value: the text after \"[\": not valid JSON: line 1, column 3: expected a number within the range of a double, got 1e999"},
+      {"out_of_range",
+       "maps/broken/out_of_range.tmj: /layers/0/objects/0/x: expected a number from -1000000 to 1000000, got"},
+      {"negative_size",
+       "maps/broken/negative_size.tmj: /layers/0/objects/0/height: expected a size of 0 or more, got the number -5"},
+      {"origin_out_of_range",
+       "maps/broken/origin_out_of_range.tmj: /properties/0/value: expected a number of tiles from -1000000 to 1000000, "
+       "got"},
+      {"beyond_double_text",
+       "maps/broken/beyond_double_text.tmj: /layers/0/objects/0/properties/0/value: the text after \"[\": not valid "
+       "JSON: line 1, column 3: expected a number within the range of a double, got 1e999"},
   };
   ASSERT_TRUE(Scenes().LoadSceneNow(1));
   for (const BrokenMap& c : cases) {

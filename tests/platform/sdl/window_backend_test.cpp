@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input_test_support.h"
-#include "platform/store/key_value_store.h"
 #include "platform/sdl/sdl_window_backend.h"
+#include "platform/store/key_value_store.h"
 
 namespace {
 
@@ -24,8 +24,10 @@ class WindowBackendTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   }
   ~WindowBackendTest() override {
-    if (previousDriver_) ::setenv("SDL_VIDEODRIVER", previousDriver_->c_str(), 1);
-    else ::unsetenv("SDL_VIDEODRIVER");
+    if (previousDriver_)
+      ::setenv("SDL_VIDEODRIVER", previousDriver_->c_str(), 1);
+    else
+      ::unsetenv("SDL_VIDEODRIVER");
   }
 
   static void PressFullscreenKey() {
@@ -57,8 +59,10 @@ TEST_F(WindowBackendTest, TheFullscreenKeyTurnsFromHowTheProfileOrTheRunShowedTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.stored) profile_.SetInt(SdlWindowBackend::kFullscreenKey, *c.stored);
-    else profile_.DeleteKey(SdlWindowBackend::kFullscreenKey);
+    if (c.stored)
+      profile_.SetInt(SdlWindowBackend::kFullscreenKey, *c.stored);
+    else
+      profile_.DeleteKey(SdlWindowBackend::kFullscreenKey);
     engine::WindowSettings settings;
     settings.fullscreen = c.thisRun;
     std::unique_ptr<SdlWindowBackend> window = SdlWindowBackend::Create(settings);

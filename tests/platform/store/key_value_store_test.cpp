@@ -1,7 +1,5 @@
 #include "platform/store/key_value_store.h"
 
-#include <unistd.h>
-
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "platform/log.h"
 
@@ -36,7 +35,8 @@ void WriteText(const fs::path& file, const std::string& text) { std::ofstream(fi
 
 std::set<std::string> FileNamesIn(const fs::path& folder) {
   std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -121,13 +121,22 @@ TEST_F(KeyValueStoreTest, TypedReadsAndReplacements) {
 
 TEST_F(KeyValueStoreTest, OddKeysAndExtremeNumbersMakeValidJsonThatReadsBackTheSame) {
   const std::vector<std::string> keys = {
-      "",          "\"quoted\"",        "back\\slash", "tab\tnew\nline\r", std::string("nul\0byte", 8),
-      "\x01\x1f",  "\x7f",              "Größe",       "日本語",          "\xf0\x9f\x8e\xae",
+      "",           "\"quoted\"",     "back\\slash", "tab\tnew\nline\r", std::string("nul\0byte", 8),
+      "\x01\x1f",   "\x7f",           "Größe",       "日本語",           "\xf0\x9f\x8e\xae",
       "{\"a\": 1}", "slash/and:colon"};
   const std::vector<int> ints = {0, -1, 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-  const std::vector<float> floats = {0.0f,    -0.0f,  100.0f, 0.1f,  1.0f / 3.0f, -2.5e-7f, 1e20f, 123456789.0f,
-                                     std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                                     std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()};
+  const std::vector<float> floats = {0.0f,
+                                     -0.0f,
+                                     100.0f,
+                                     0.1f,
+                                     1.0f / 3.0f,
+                                     -2.5e-7f,
+                                     1e20f,
+                                     123456789.0f,
+                                     std::numeric_limits<float>::max(),
+                                     std::numeric_limits<float>::lowest(),
+                                     std::numeric_limits<float>::min(),
+                                     std::numeric_limits<float>::denorm_min()};
   {
     KeyValueStore store(Profile());
     for (std::size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], ints[i % ints.size()]);
@@ -178,12 +187,18 @@ TEST_F(KeyValueStoreTest, KeysThatAreNotUtf8AreRefusedAndTheRestAreKept) {
     bool storable;
   };
   const std::vector<Case> cases = {
-      {"two bytes", "\xc3\xa9", true},          {"three bytes", "\xe2\x82\xac", true},
-      {"four bytes", "\xf0\x9f\x98\x80", true}, {"highest code point", "\xf4\x8f\xbf\xbf", true},
-      {"lone continuation", "\x80", false},     {"overlong two bytes", "\xc0\xaf", false},
-      {"overlong three bytes", "\xe0\x80\xaf", false}, {"surrogate", "\xed\xa0\x80", false},
-      {"past the last code point", "\xf4\x90\x80\x80", false}, {"cut short", "ab\xe2\x82", false},
-      {"bad continuation", "\xe2\x28\xa1", false}, {"no such lead", "\xff", false},
+      {"two bytes", "\xc3\xa9", true},
+      {"three bytes", "\xe2\x82\xac", true},
+      {"four bytes", "\xf0\x9f\x98\x80", true},
+      {"highest code point", "\xf4\x8f\xbf\xbf", true},
+      {"lone continuation", "\x80", false},
+      {"overlong two bytes", "\xc0\xaf", false},
+      {"overlong three bytes", "\xe0\x80\xaf", false},
+      {"surrogate", "\xed\xa0\x80", false},
+      {"past the last code point", "\xf4\x90\x80\x80", false},
+      {"cut short", "ab\xe2\x82", false},
+      {"bad continuation", "\xe2\x28\xa1", false},
+      {"no such lead", "\xff", false},
   };
   KeyValueStore store(Profile());
   for (const Case& c : cases) {
@@ -259,14 +274,18 @@ TEST_F(KeyValueStoreTest, UnreadableFileIsMovedAsideReportedOnceAndTheProfileSta
       {"float overflow", R"({"format": 1, "values": {"A": 1e39}})", "not valid JSON: number overflow parsing '1e39'"},
       {"list", "[1, 2]", R"(expected an object with exactly "format" and "values")"},
       {"no values", R"({"format": 1})", R"(expected an object with exactly "format" and "values")"},
-      {"extra member", R"({"format": 1, "values": {}, "A": 1})", R"(expected an object with exactly "format" and "values")"},
+      {"extra member", R"({"format": 1, "values": {}, "A": 1})",
+       R"(expected an object with exactly "format" and "values")"},
       {"newer format", R"({"format": 2, "values": {}})", "unknown format 2 (this build reads 1)"},
       {"format as text", R"({"format": "1", "values": {}})", R"(unknown format "1" (this build reads 1))"},
       {"values as list", R"({"format": 1, "values": [1]})", R"("values" is not an object)"},
-      {"text value", R"({"format": 1, "values": {"A": 1, "Name": "x"}})", R"(value of "Name" is a string, not an int or a float)"},
+      {"text value", R"({"format": 1, "values": {"A": 1, "Name": "x"}})",
+       R"(value of "Name" is a string, not an int or a float)"},
       {"null value", R"({"format": 1, "values": {"A": null}})", R"(value of "A" is a null, not an int or a float)"},
-      {"int too big", R"({"format": 1, "values": {"A": 3000000000}})", R"(value of "A" is out of the int range, not an int or a float)"},
-      {"int too small", R"({"format": 1, "values": {"A": -2147483649}})", R"(value of "A" is out of the int range, not an int or a float)"},
+      {"int too big", R"({"format": 1, "values": {"A": 3000000000}})",
+       R"(value of "A" is out of the int range, not an int or a float)"},
+      {"int too small", R"({"format": 1, "values": {"A": -2147483649}})",
+       R"(value of "A" is out of the int range, not an int or a float)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -306,7 +325,8 @@ TEST_F(KeyValueStoreTest, BrokenFilesNeverOverwriteEarlierOnes) {
   EXPECT_EQ(ReadText(folder_ / "profile.json.broken-2"), "second broken profile");
   const std::vector<std::string> errors = log.Messages(LogLevel::Error);
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_TRUE(EndsWith(errors[1], "moved it to " + (folder_ / "profile.json.broken-2").string() + " and started an empty profile"));
+  EXPECT_TRUE(EndsWith(
+      errors[1], "moved it to " + (folder_ / "profile.json.broken-2").string() + " and started an empty profile"));
 }
 
 TEST_F(KeyValueStoreTest, CrashBeforeTheRenameLeavesTheOldFile) {
@@ -393,8 +413,9 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsLeftAloneAndTheProfileLivesInMe
     KeyValueStore store(file);
     const std::vector<std::string> errors = log.Messages(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "profile " + file.string() +
-                             " cannot be read (Is a directory); keeping the profile in memory only so the file stays untouched");
+    EXPECT_EQ(errors[0],
+              "profile " + file.string() +
+                  " cannot be read (Is a directory); keeping the profile in memory only so the file stays untouched");
     store.SetInt("A", 2);
     store.Flush();
     EXPECT_EQ(store.GetInt("A"), 2);
@@ -418,7 +439,7 @@ TEST_F(KeyValueStoreTest, RefusedValuesLeaveTheProfileIntact) {
 
   const std::string notFinite = "profile key \"Volume\" not set: SetFloat needs a finite number";
   EXPECT_EQ(log.Messages(LogLevel::Error), (std::vector<std::string>{notFinite, notFinite, notFinite,
-                                                                      "profile key not set: keys must be valid UTF-8"}));
+                                                                     "profile key not set: keys must be valid UTF-8"}));
   EXPECT_FALSE(store.Dirty());
   EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
 

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include "platform/objects/world.h"
 #include "platform/time/routine.h"
 #include "platform/time/time.h"
-#include "platform/objects/world.h"
 #include "support/hook_recorder.h"
 #include "support/runtime_fixture.h"
 
-using ::testing::ElementsAre;
 using test::HookRecorder;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -42,8 +42,8 @@ TEST_F(FrameOrderTest, HooksRunInTheWrittenOrderAcrossFrames) {
 
   HookRecorder::Journal().clear();
   Step();
-  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("A.start", "B.start", "A.physics", "B.physics", "A.update",
-                                                   "B.update", "A.late", "B.late"));
+  EXPECT_THAT(HookRecorder::Journal(),
+              ElementsAre("A.start", "B.start", "A.physics", "B.physics", "A.update", "B.update", "A.late", "B.late"));
   HookRecorder::Journal().clear();
   engine::Destroy(b);
   Step();
@@ -60,11 +60,9 @@ TEST_F(FrameOrderTest, PhysicsStepsFollowTheScaledFrameTime) {
     std::size_t steps;
   };
   const Case cases[] = {
-      {1.0f / 60.0f, 1.0f, 60, 50},  // 50 steps a second
-      {0.05f, 1.0f, 10, 25},
-      {0.05f, 0.5f, 10, 12},  // 0.25 s of game time: 12 whole steps, the rest waits
-      {0.05f, 0.0f, 10, 0},
-      {2.0f, 1.0f, 1, 16},  // a stall counts as a third of a second
+      {1.0f / 60.0f, 1.0f, 60, 50},                         // 50 steps a second
+      {0.05f, 1.0f, 10, 25},        {0.05f, 0.5f, 10, 12},  // 0.25 s of game time: 12 whole steps, the rest waits
+      {0.05f, 0.0f, 10, 0},         {2.0f, 1.0f, 1, 16},    // a stall counts as a third of a second
   };
   for (const Case& c : cases) {
     Restart();

@@ -1,3 +1,5 @@
+#include "platform/time/routine_frame_pool.h"
+
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -7,9 +9,8 @@
 #include <sanitizer/asan_interface.h>
 
 #include "platform/log.h"
-#include "platform/time/routine.h"
-#include "platform/time/routine_frame_pool.h"
 #include "platform/objects/world.h"
+#include "platform/time/routine.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -79,13 +80,18 @@ TEST_F(RoutineFrameReuseTest, EveryWayOfEndingGivesTheFrameBackForACleanStart) {
       const engine::RoutineHandle handle = gun.StartRoutine(ending == Ending::Throws ? gun.Jam() : gun.Aim());
       Step();
       switch (ending) {
-        case Ending::Throws: break;
-        case Ending::StoppedByHandle: gun.StopRoutine(handle); break;
+        case Ending::Throws:
+          break;
+        case Ending::StoppedByHandle:
+          gun.StopRoutine(handle);
+          break;
         case Ending::StoppedWithItsObject:
           gun.GetGameObject().SetActive(false);
           gun.GetGameObject().SetActive(true);
           break;
-        case Ending::StoppedAll: Runtime().GetRoutines().StopAll(); break;
+        case Ending::StoppedAll:
+          Runtime().GetRoutines().StopAll();
+          break;
       }
       EXPECT_EQ(Runtime().GetRoutines().Count(), 0u);
       EXPECT_EQ(RoutineFramePool::HeldFrames(), held);

@@ -1,11 +1,12 @@
+#include "platform/time/routine.h"
+
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
-#include "platform/time/routine.h"
-#include "platform/time/time.h"
 #include "platform/objects/world.h"
+#include "platform/time/time.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -42,7 +43,9 @@ class Counter : public engine::Behaviour {
 
 class RoutineTest : public test::RuntimeTest {
  protected:
-  Counter& MakeCounter(const std::string& name = "Counter") { return engine::GameObject::Create(name).AddComponent<Counter>(); }
+  Counter& MakeCounter(const std::string& name = "Counter") {
+    return engine::GameObject::Create(name).AddComponent<Counter>();
+  }
 };
 
 TEST_F(RoutineTest, GameTimeWaitsStandStillAtTimeScaleZeroWhileRealTimeRuns) {

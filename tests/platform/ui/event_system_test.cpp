@@ -1,9 +1,10 @@
+#include "platform/ui/event_system.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "support/runtime_fixture.h"
@@ -16,11 +17,26 @@ namespace {
 class LoggingButton : public engine::Button {
  public:
   std::vector<std::string>* journal = nullptr;
-  void OnPointerEnter(const engine::PointerEvent& e) override { Write("enter", e); engine::Button::OnPointerEnter(e); }
-  void OnPointerExit(const engine::PointerEvent& e) override { Write("exit", e); engine::Button::OnPointerExit(e); }
-  void OnPointerDown(const engine::PointerEvent& e) override { Write("down", e); engine::Button::OnPointerDown(e); }
-  void OnPointerUp(const engine::PointerEvent& e) override { Write("up", e); engine::Button::OnPointerUp(e); }
-  void OnPointerClick(const engine::PointerEvent& e) override { Write("click", e); engine::Button::OnPointerClick(e); }
+  void OnPointerEnter(const engine::PointerEvent& e) override {
+    Write("enter", e);
+    engine::Button::OnPointerEnter(e);
+  }
+  void OnPointerExit(const engine::PointerEvent& e) override {
+    Write("exit", e);
+    engine::Button::OnPointerExit(e);
+  }
+  void OnPointerDown(const engine::PointerEvent& e) override {
+    Write("down", e);
+    engine::Button::OnPointerDown(e);
+  }
+  void OnPointerUp(const engine::PointerEvent& e) override {
+    Write("up", e);
+    engine::Button::OnPointerUp(e);
+  }
+  void OnPointerClick(const engine::PointerEvent& e) override {
+    Write("click", e);
+    engine::Button::OnPointerClick(e);
+  }
 
  private:
   void Write(const char* what, const engine::PointerEvent& e) {
@@ -37,7 +53,8 @@ class EventSystemTest : public test::RuntimeTest {
   }
 
   // A centre-anchored element: its centre `offset` from the canvas centre.
-  engine::GameObject& Element(const std::string& name, glm::vec2 offset, glm::vec2 size, engine::Transform* parent = nullptr) {
+  engine::GameObject& Element(const std::string& name, glm::vec2 offset, glm::vec2 size,
+                              engine::Transform* parent = nullptr) {
     auto& object = engine::GameObject::Create(name, parent ? parent : &canvas_->GetTransform());
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.anchoredPosition = offset;
@@ -61,7 +78,9 @@ class EventSystemTest : public test::RuntimeTest {
     input.realDeltaTime = 1.0f / 60.0f;
     system_->Process(input);
   }
-  static engine::UiInputFrame::Pointer Mouse(glm::vec2 at, bool down, bool held, bool up) { return {0, at, down, held, up}; }
+  static engine::UiInputFrame::Pointer Mouse(glm::vec2 at, bool down, bool held, bool up) {
+    return {0, at, down, held, up};
+  }
 
   engine::Canvas* canvas_;
   engine::EventSystem* system_;

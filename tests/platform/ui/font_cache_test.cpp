@@ -1,7 +1,8 @@
+#include "platform/ui/font_cache.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
-#include "platform/ui/font_cache.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
+#include "platform/ads/interstitial.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/ads/advert_card.h"
-#include "platform/ads/interstitial.h"
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
 #include "support/runtime_fixture.h"
