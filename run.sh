@@ -8,8 +8,9 @@ cd "$(dirname "$0")"
 game_packages=(cmake g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
                fonts-dejavu-core libbox2d-dev nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
                zlib1g-dev libvorbis-dev)
-# The test libraries, and the Debian tools that check the desktop files and the package.
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+# The test libraries, the formatter the tree is checked against, and the Debian tools that check the
+# desktop files and the package.
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
                desktop-file-utils appstream dpkg-dev file)
 
 install_missing_packages() {
