@@ -7,7 +7,10 @@
 namespace engine {
 
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component() {
+  // One destroyed while watching is not left on its object's list.
+  if (watchesPlacement_) WatchPlacement(false);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   // An inactive or dying component cannot run routines, like it gets no hooks.
@@ -26,7 +29,11 @@ void Component::StopAllRoutines() {
 void Component::WatchPlacement(bool watch) {
   if (watchesPlacement_ == watch) return;
   watchesPlacement_ = watch;
-  owner_->placementWatchers_ += watch ? 1 : -1;
+  std::vector<Component*>& watchers = owner_->placementWatchers_;
+  if (watch)
+    watchers.push_back(this);
+  else
+    std::erase(watchers, this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -49,7 +49,7 @@ void GameObject::SetLayer(int layer) {
   }
   if (layer == layer_) return;
   layer_ = layer;
-  if (placementWatchers_ > 0) PlacementChanged();
+  if (!placementWatchers_.empty()) PlacementChanged();
 }
 
 void GameObject::RefreshActiveInHierarchy() {
@@ -65,8 +65,7 @@ void GameObject::ParentChanged() {
 }
 
 void GameObject::PlacementChanged() const {
-  for (const auto& component : components_)
-    if (component->watchesPlacement_) component->PlacementChanged();
+  for (Component* watcher : placementWatchers_) watcher->PlacementChanged();
 }
 
 void GameObject::SetActive(bool active) {

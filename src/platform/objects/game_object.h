@@ -122,7 +122,9 @@ class GameObject final : public Object {
   // Read on every hook call, so kept rather than walked up the parents.
   bool activeInHierarchy_ = true;
   bool beingDestroyed_ = false;
-  int placementWatchers_ = 0;  // components that asked to hear of placement changes
+  // The components that asked to hear of placement changes, so that a move
+  // calls only them and reads no other component of the object.
+  std::vector<Component*> placementWatchers_;
 };
 
 bool Component::IsActiveAndEnabled() const { return owner_ && owner_->ActiveInHierarchy() && IsEnabled(); }

@@ -73,7 +73,7 @@ void Transform::MarkWorldStale() {
     worldStale_ = true;
     inverseStale_ = true;
     ++worldChangeCount_;
-    if (self.placementWatchers_ > 0) self.PlacementChanged();
+    if (!self.placementWatchers_.empty()) self.PlacementChanged();
   }
   for (std::size_t i = 0; i < self.ChildCount(); ++i) self.Child(i).GetTransform().MarkWorldStale();
 }

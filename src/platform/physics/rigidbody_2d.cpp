@@ -201,7 +201,7 @@ void Rigidbody2D::WriteToTransform() {
   Transform& transform = object.GetTransform();
   // Its own pose written back is no move to hear of. Shapes on objects below
   // hear of it, and have the body synced once more.
-  WatchPlacement(false);
+  writingPose_ = true;
   const b2Vec2& p = body_->GetPosition();
   if (object.Parent()) transform.SetPosition({p.x, p.y, transform.Position().z});
   // A body at rest leaves its object untouched, so that nothing below it (a
@@ -213,7 +213,7 @@ void Rigidbody2D::WriteToTransform() {
     writtenAngle_ = angle;
     transform.SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
   }
-  WatchPlacement(true);
+  writingPose_ = false;
   syncedChange_ = transform.ChangeCount();
   (void)transform.WorldPlacement();  // so that the next move by code is heard
 }

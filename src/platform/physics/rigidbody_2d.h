@@ -61,7 +61,9 @@ class Rigidbody2D final : public Component {
 
   // The transform, a parent, or a shape's object moved: the body is synced
   // before the next step.
-  void PlacementChanged() override { BodyMoved(); }
+  void PlacementChanged() override {
+    if (!writingPose_) BodyMoved();
+  }
   void BodyMoved();
   // Reads the placements the body depends on, so that the next change of any
   // of them is heard (a placement changed again before it is read again tells
@@ -88,6 +90,8 @@ class Rigidbody2D final : public Component {
   float linearDrag_ = 0.0f;
   bool freezeRotation_ = false;
   bool slidesDownWalls_ = false;
+  // Its own pose is being written back, which is no move of the body.
+  bool writingPose_ = false;
   glm::vec2 velocity_{0.0f};  // kept while there is no body
   b2Body* body_ = nullptr;
   std::size_t bodyIndex_ = 0;  // where the physics world filed the body

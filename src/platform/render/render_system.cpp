@@ -30,6 +30,7 @@ void RenderSystem::Add(Renderer& renderer) {
 void RenderSystem::Remove(Renderer& renderer) {
   if (!renderer.registered_) return;
   renderer.registered_ = false;
+  renderer.WatchPlacement(false);
   const CullGrid::Index index = renderer.cullIndex_;
   const CullRecord& record = grid_[index];
   if (record.changed) std::erase(changed_, index);
@@ -117,6 +118,9 @@ void RenderSystem::Regroup(CullGrid::Index index) {
   // Already where it belongs: under that volume, or filed (or about to be) on its own.
   if (decider == record.decidedBy && (volume || record.filed || record.changed)) return;
   Leave(index);
+  // One decided by a volume is not told of its moves: a character's parts
+  // move on every step, and nothing of theirs is kept while the volume decides.
+  record.renderer->WatchPlacement(!volume);
   if (!volume) {
     MarkChanged(index);
     return;

@@ -39,11 +39,9 @@ void Renderer::OnEnable() {
   // Once per name, so that a pooled object with a bad name reports it once.
   if (!sortingLayerResolved_) ResolveSortingLayer();
   Runtime::Current().GetRenderSystem().Add(*this);
-  if (BoundsFollowPlacement()) WatchPlacement(true);
 }
 
 void Renderer::OnDisable() {
-  WatchPlacement(false);
   Runtime::Current().GetRenderSystem().Remove(*this);
   visible_ = false;
 }

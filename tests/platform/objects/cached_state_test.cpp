@@ -168,6 +168,36 @@ TEST_F(CachedStateTest, TheWorldChangeCountIgnoresSiblingsAndChildren) {
   EXPECT_NE(a.GetTransform().WorldChangeCount(), noted);
 }
 
+// Counts the placement changes it hears of while it watches.
+class PlacementListener : public engine::Component {
+ public:
+  void Watch(bool watch) { WatchPlacement(watch); }
+  int heard = 0;
+
+ private:
+  void PlacementChanged() override { ++heard; }
+};
+
+// A parent's move and a change of layer reach the watchers, and none that
+// stopped watching or was destroyed while watching (left on the list, it would
+// be called after it is gone).
+TEST_F(CachedStateTest, APlacementChangeReachesOnlyTheComponentsStillWatching) {
+  auto& root = engine::GameObject::Create("Root");
+  auto& part = engine::GameObject::Create("Part", &root.GetTransform());
+  auto& kept = part.AddComponent<PlacementListener>();
+  auto& stopped = part.AddComponent<PlacementListener>();
+  auto& destroyed = part.AddComponent<PlacementListener>();
+  for (PlacementListener* listener : {&kept, &stopped, &destroyed}) listener->Watch(true);
+  stopped.Watch(false);
+  engine::Destroy(destroyed);
+  Step();
+  (void)part.GetTransform().WorldPlacement();
+  root.GetTransform().SetLocalPosition({2, 0, 0});
+  part.SetLayer(3);
+  EXPECT_EQ(kept.heard, 2);
+  EXPECT_EQ(stopped.heard, 0);
+}
+
 TEST_F(CachedStateTest, ActiveInHierarchyFollowsReparentingIntoAndOutOfAnInactiveParent) {
   auto& inactive = engine::GameObject::Create("Inactive");
   inactive.SetActive(false);
