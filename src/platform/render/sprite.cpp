@@ -97,23 +97,31 @@ bool Describes(const nlohmann::json& entry, std::size_t index, const std::string
   return *entryPath == path;
 }
 
-// The entry for `path` in the manifest of the folder the picture came from.
-std::optional<nlohmann::json> ManifestEntry(const std::filesystem::path& manifestFile, const std::string& path) {
-  std::optional<nlohmann::json> manifest;
+// The manifest of the folder the picture came from, or null when there is
+// none. Through the resources it is parsed once a run, not once a picture.
+const nlohmann::json* Manifest(const std::filesystem::path& manifestFile, Resources* resources,
+                               std::optional<nlohmann::json>& parsedHere) {
   try {
-    manifest = ParseFile(manifestFile);
+    if (resources) return resources->ParsedFileAt(manifestFile);
+    parsedHere = ParseFile(manifestFile);
+  } catch (const LoadError& e) {
+    throw BadManifest{e.what()};
   } catch (const BadDescription& bad) {
     throw BadManifest{bad.message};
   }
-  if (!manifest) return std::nullopt;
-  if (!manifest->is_object() || !manifest->contains("files") || !(*manifest)["files"].is_array())
+  return parsedHere ? &*parsedHere : nullptr;
+}
+
+// The entry for `path` in the manifest.
+std::optional<nlohmann::json> ManifestEntry(const nlohmann::json& manifest, const std::string& path) {
+  if (!manifest.is_object() || !manifest.contains("files") || !manifest["files"].is_array())
     throw BadManifest{": expected an object with a \"files\" list"};
   std::optional<nlohmann::json> described;
-  const nlohmann::json& files = (*manifest)["files"];
+  const nlohmann::json& files = manifest["files"];
   for (std::size_t i = 0; i < files.size(); ++i)
     if (Describes(files[i], i, path) && !described) described = files[i];
-  if (described && manifest->contains("pixels_per_unit") && !described->contains("pixels_per_unit"))
-    (*described)["pixels_per_unit"] = (*manifest)["pixels_per_unit"];
+  if (described && manifest.contains("pixels_per_unit") && !described->contains("pixels_per_unit"))
+    (*described)["pixels_per_unit"] = manifest["pixels_per_unit"];
   return described;
 }
 
@@ -130,8 +138,10 @@ void Describe(Sprite& sprite, const std::filesystem::path& file, const std::stri
       return;
     }
     shownName = "manifest.json for " + path;
-    if (std::optional<nlohmann::json> entry = ManifestEntry(manifestFile, path))
-      ApplyDescription(sprite, *entry, false);
+    std::optional<nlohmann::json> parsedHere;
+    const nlohmann::json* manifest = Manifest(manifestFile, resources, parsedHere);
+    if (!manifest) return;
+    if (std::optional<nlohmann::json> entry = ManifestEntry(*manifest, path)) ApplyDescription(sprite, *entry, false);
   } catch (const BadDescription& bad) {
     Log::Error(fmt::format("{}{}", shownName, bad.message));
   } catch (const BadManifest& bad) {

@@ -86,6 +86,16 @@ const nlohmann::json& Resources::ParsedFile(const std::string& path) {
   return parsed_.emplace(path, ReadJsonFile(Locate(path), path)).first->second;
 }
 
+const nlohmann::json* Resources::ParsedFileAt(const std::filesystem::path& file) {
+  auto found = parsedAt_.find(file.string());
+  if (found == parsedAt_.end()) {
+    std::optional<nlohmann::json> parsed;
+    if (ContentFileExists(file)) parsed = ReadJsonFile(file, "");
+    found = parsedAt_.emplace(file.string(), std::move(parsed)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
 void Resources::ReportOnce(const std::string& message) {
   if (reported_.insert(message).second) Log::Error(message);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -75,6 +76,10 @@ class Resources {
   // and kept for the run, so that loading it again does not read the disk
   // again. Throws LoadError, and keeps nothing, when it cannot be read.
   const nlohmann::json& ParsedFile(const std::string& path);
+  // The same for a JSON file found by its place on disk rather than by a content
+  // path (a picture folder's manifest, read by every picture of the folder):
+  // null when there is no such file, which is kept too.
+  const nlohmann::json* ParsedFileAt(const std::filesystem::path& file);
 
   // An error line for a fault that many assets share (a broken manifest that
   // every picture of its folder reads), written the first time in the run only.
@@ -95,6 +100,7 @@ class Resources {
   const ProjectSettings& project_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> cache_;
   std::unordered_map<std::string, nlohmann::json> parsed_;
+  std::unordered_map<std::string, std::optional<nlohmann::json>> parsedAt_;
   std::vector<std::unique_ptr<Asset>> inline_;
   std::unordered_set<std::string> loading_;  // to refuse files that include themselves
   std::unordered_set<std::string> reported_;

@@ -100,6 +100,21 @@ TEST_F(SpriteFileTest, AManifestDescribesPicturesWithoutOwnDescription) {
   EXPECT_EQ(red->Pivot(), glm::vec2(0.25f, 0));
 }
 
+TEST_F(SpriteFileTest, AManifestIsParsedOnceARunForAllThePicturesItDescribes) {
+  std::ofstream(generated_ / "manifest.json") << R"({"files": [
+      {"path": "sprites/render_red.png", "pivot": [0.25, 0.0]}, {"path": "sprites/render_blue.png", "pivot": [1, 1]}]})";
+  ASSERT_NE(Load("sprites/render_red.png"), nullptr);
+  std::ofstream(generated_ / "manifest.json") << "{";
+  engine::LogCapture log;
+  const engine::Sprite* blue = Load("sprites/render_blue.png");
+  ASSERT_NE(blue, nullptr);
+  EXPECT_EQ(blue->Pivot(), glm::vec2(1, 1)) << "from the parse the first picture made";
+  EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+  Restart();
+  ASSERT_NE(Load("sprites/render_blue.png"), nullptr);
+  EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u) << "a new run reads the file again";
+}
+
 TEST_F(SpriteFileTest, ABrokenDescriptionIsReportedAndThePictureKeepsItsDefaults) {
   const struct {
     const char* json;
