@@ -140,7 +140,10 @@ void RenderSystem::Leave(CullGrid::Index index) {
 void RenderSystem::Release(CullVolume& volume) {
   // Let go of all first: regrouping a member must not change the list walked.
   for (const CullGrid::Index index : volume.members_) grid_[index].decidedBy = CullRecord::kNoVolume;
-  for (const CullGrid::Index index : volume.members_) Regroup(index);
+  // Parts dying with the volume (a whole character destroyed) are signed out
+  // next; filing them on their own first would only make them watch again.
+  for (const CullGrid::Index index : volume.members_)
+    if (!grid_[index].renderer->GetGameObject().IsBeingDestroyed()) Regroup(index);
   volume.members_.clear();
 }
 
