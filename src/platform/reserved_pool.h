@@ -8,9 +8,10 @@
 namespace engine {
 
 // Room for a container that gains entries during play (a profile key set at a
-// level's end, a sound's first play, a weapon picked up): taken from the heap once, when its owner
-// is made, and handed out and reused from then on, so that a new entry asks
-// the heap for nothing until the room is used up. Past it, the heap again.
+// level's end, a sound's first play, a weapon picked up): taken from the heap
+// once, when its owner is made, and handed out and reused from then on, so that
+// a new entry asks the heap for nothing until the room is used up. Past it, the
+// heap again.
 class ReservedPool {
  public:
   explicit ReservedPool(std::size_t bytes)
