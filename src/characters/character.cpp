@@ -112,6 +112,7 @@ void Character::OnDestroy() {
 
 void Character::SetInput(InputBaseClass* input) {
   input_ = input;
+  WakeHooks();
   if (!IsUserControlled()) return;
   if (CameraController* camera = CameraController::Instance()) camera->SetTargetPoint(CameraTargetPoint.Get());
   UpdateGamePanel();
@@ -186,6 +187,18 @@ void Character::SetFlash(float flash) {
   });
 }
 
+void Character::SetDormant(bool dormant) {
+  if (!dormant) WakeHooks();
+  SetAnimationPaused(dormant);
+  // The dead keep their steps: the fall still counts the ground it leaves.
+  if (dormant && !isDead_) SetHooksResting(true);
+}
+
+void Character::WakeHooks() {
+  groundSensor_.ForgetDestroyed();
+  SetHooksResting(false);
+}
+
 void Character::SetAnimationPaused(bool paused) {
   for (engine::Animator* animator : {bodyAnimator_.Get(), HandsAnimator.Get()})
     if (animator) animator->SetEnabled(!paused);
@@ -193,6 +206,7 @@ void Character::SetAnimationPaused(bool paused) {
 
 void Character::Death() {
   isDead_ = true;
+  WakeHooks();
   SetAnimationPaused(false);
   const bool user = IsUserControlled();
   // The player always hears its own fall.

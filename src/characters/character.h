@@ -78,9 +78,11 @@ class Character : public DamageableBehaviour {
   void SetInput(InputBaseClass* input);
   // The walk animation calls it at each footstep.
   void PlayStepSound();
-  // An unseen enemy whose AI has gone dormant need not move its figure; a
-  // paused animator keeps its state and goes on from it. Death resumes it.
-  void SetAnimationPaused(bool paused);
+  // An unseen enemy whose AI has gone dormant, and so ignores its input, need
+  // not move its figure nor run its hooks: its animators pause (keeping their
+  // state, to go on from it) and its hooks rest until it is woken, or dies.
+  // Its input must report EnabledControl() false while dormant.
+  void SetDormant(bool dormant);
 
   engine::Renderer* GetRenderer() const override { return MainRenderer.Get(); }
   // Nothing once dead; health may go below 0.
@@ -148,6 +150,10 @@ class Character : public DamageableBehaviour {
   // The provider is missing, switched off, the character is dead or not set
   // up, or the game stands still.
   bool IsGated() const;
+  void SetAnimationPaused(bool paused);
+  // Ends a rest: first what its resting steps let pass (ground destroyed
+  // underfoot), as those steps would have done it.
+  void WakeHooks();
   void UpdateMoveCharacter();
   void UpdateHands();
   void UpdateInput();

@@ -58,7 +58,7 @@ void AIController::Init(Character* controlledCharacter, Character* enemyCharacte
   speedPursuit_ = config->SpeedPursuit + offset;
   renderer_ = controlledCharacter->GetRenderer();
   // Dormant until first seen.
-  controlledCharacter->SetAnimationPaused(!enabledControl_);
+  controlledCharacter->SetDormant(!enabledControl_);
 }
 
 void AIController::InitPath() {
@@ -117,6 +117,15 @@ void AIController::OnPhysicsStep() {
   if (!config_ || !ControlledIsAlive()) return;
   UpdateMove();
   UpdateIsVisibleState();
+  RestUntilSeen();
+}
+
+void AIController::RestUntilSeen() {
+  // Dormant and unseen, a step does nothing until the body comes into view.
+  engine::Renderer* renderer = renderer_.Get();
+  if (enabledControl_ || !renderer || renderer->IsVisible()) return;
+  SetHooksResting(true);
+  renderer->WakeWhenSeen(*this);
 }
 
 void AIController::UpdateMove() {
@@ -181,9 +190,14 @@ void AIController::UpdateIsVisibleState() {
   }
 }
 
+void AIController::SetEnabledControl(bool enabled) {
+  enabledControl_ = enabled;
+  if (enabled) SetHooksResting(false);
+}
+
 void AIController::OnEnabledControl(bool visible) {
   enabledControl_ = visible;
-  if (Character* character = controlledCharacter_.Get()) character->SetAnimationPaused(!visible);
+  if (Character* character = controlledCharacter_.Get()) character->SetDormant(!visible);
   StopRoutine(customUpdateRoutine_);
   customUpdateRoutine_ = {};
   if (visible) customUpdateRoutine_ = StartRoutine(CustomUpdate());

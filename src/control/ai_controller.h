@@ -73,7 +73,7 @@ class AIController : public InputBaseClass {
 
  protected:
   void SetController(InputController*) override {}
-  void SetEnabledControl(bool enabled) override { enabledControl_ = enabled; }
+  void SetEnabledControl(bool enabled) override;
   void OnPhysicsStep() override;
   void OnDisable() override;
 
@@ -89,6 +89,7 @@ class AIController : public InputBaseClass {
   void UpdateMove();
   bool HasArrived() const;
   void UpdateIsVisibleState();
+  void RestUntilSeen();
   void OnEnabledControl(bool visible);
   engine::Routine WaitRoutine();
   engine::Routine CustomUpdate();

@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
+#include "platform/objects/world.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
@@ -356,9 +357,13 @@ TEST_F(AIControllerTest, OffScreenTheAIStaysDormantUntilSeenAndSleepsAgainAfterA
     ASSERT_EQ(ai.MoveAxis(), glm::vec2(0.0f));
   }
   EXPECT_NEAR(soldier.Position().x, spawnedAt.x, 1e-4f);
-  // Nobody sees the figure, so it does not move either.
+  // Nobody sees the figure, so it does not move either, and neither the AI
+  // nor its character spends a hook on it.
   EXPECT_FALSE(soldier.BodyAnimator()->IsEnabled());
   EXPECT_FALSE(soldier.GetHandsAnimator()->IsEnabled());
+  const engine::World& world = engine::Runtime::Current().GetWorld();
+  EXPECT_TRUE(world.HooksResting(ai));
+  EXPECT_TRUE(world.HooksResting(soldier));
 
   CameraAt({0.0f, 0.0f});
   // The render of one frame sees the body, the next physics step wakes the AI.
@@ -366,6 +371,8 @@ TEST_F(AIControllerTest, OffScreenTheAIStaysDormantUntilSeenAndSleepsAgainAfterA
   EXPECT_EQ(ai.InvisibleTimer(), 0.0f);
   EXPECT_TRUE(soldier.BodyAnimator()->IsEnabled());
   EXPECT_TRUE(soldier.GetHandsAnimator()->IsEnabled());
+  EXPECT_FALSE(world.HooksResting(ai));
+  EXPECT_FALSE(world.HooksResting(soldier));
 
   CameraAt({100.0f, 0.0f});
   const std::optional<int> asleep = StepUntil([&] { return !ai.EnabledControl(); }, Frames(3.0f));
@@ -373,6 +380,8 @@ TEST_F(AIControllerTest, OffScreenTheAIStaysDormantUntilSeenAndSleepsAgainAfterA
   EXPECT_NEAR(*asleep, Frames(config_.EnabledTimeOnInvisible) + 2, 1);
   EXPECT_GE(ai.InvisibleTimer(), config_.EnabledTimeOnInvisible);
   EXPECT_FALSE(soldier.BodyAnimator()->IsEnabled());
+  EXPECT_TRUE(world.HooksResting(ai));
+  EXPECT_TRUE(world.HooksResting(soldier));
 
   // Dormant, its tick no longer runs: the trigger is never pulled.
   for (int frame = 0; frame < Frames(3.0f); ++frame) {

@@ -26,6 +26,8 @@ void Component::StopAllRoutines() {
   if (created_) Runtime::Current().GetRoutines().StopAllOf(*this);
 }
 
+void Component::SetHooksResting(bool resting) { Runtime::Current().GetWorld().SetHooksResting(*this, resting); }
+
 void Component::WatchPlacement(bool watch) {
   if (watchesPlacement_ == watch) return;
   watchesPlacement_ = watch;

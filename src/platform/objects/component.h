@@ -53,6 +53,13 @@ class Component : public Object {
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
 
+  // Per-frame hooks with nothing to do until something happens can rest: the
+  // frame's walks then pass the component by without touching it, which counts
+  // when thousands wait (enemies far off screen). It keeps its place in
+  // creation order, so once woken it runs in its turn again, in the walk under
+  // way if its turn is still to come. Whatever can end the wait wakes it.
+  void SetHooksResting(bool resting);
+
  protected:
   // Created: once, when the component first exists on an active object of a
   // loaded scene (at load, at Instantiate, at AddComponent, or later at the

@@ -1,5 +1,7 @@
 #include "platform/objects/world.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/objects/lifecycle.h"
 #include "platform/runtime.h"
@@ -67,7 +69,7 @@ void World::DestroyNow(GameObject& object) {
   object.VisitTree([this](GameObject& o) {
     for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
       Component& component = o.ComponentAt(i);
-      if (component.created_) Forgotten();
+      Forgotten(component, component.created_);
       Lifecycle::Destroying(component);
     }
   });
@@ -76,15 +78,30 @@ void World::DestroyNow(GameObject& object) {
 
 void World::DestroyNow(Component& component) {
   if (component.beingDestroyed_) return;
-  if (component.created_) Forgotten();
+  Forgotten(component, component.created_);
   Lifecycle::Destroying(component);
   std::unique_ptr<Component> owned = component.GetGameObject().DetachComponent(component);
 }
 
-void World::Forgotten() {
+void World::Forgotten(const Component& component, bool created) {
+  SetHooksResting(component, false);
+  if (!created) return;
   ++destroyedSinceTidy_;
   hookListsHaveDead_ = true;
 }
+
+void World::SetHooksResting(const Component& component, bool resting) {
+  const std::uint32_t slot = component.GetHandle().index;
+  if (slot == 0) return;  // made with no run: it is in no walk
+  if (slot >= restingBySlot_.size()) {
+    if (!resting) return;
+    // Grown with the handle slots, which only grow when the world does.
+    restingBySlot_.resize(std::max<std::size_t>(slot + 1, 2 * restingBySlot_.size()));
+  }
+  restingBySlot_[slot] = resting ? 1 : 0;
+}
+
+bool World::HooksResting(const Component& component) const { return Resting(component.GetHandle()); }
 
 void World::RemoveDeadComponents() {
   const auto dead = [](const Ref<Component>& c) { return !c; };

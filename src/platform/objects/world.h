@@ -31,10 +31,11 @@ class World {
     Walk(components_, hook);
   }
   // The same over the components whose type overrides one per-frame hook
-  // (FrameHooks::kPhysicsStep, kUpdate or kLateUpdate).
+  // (FrameHooks::kPhysicsStep, kUpdate or kLateUpdate), passing those whose
+  // hooks rest.
   template <class F>
   void ForEachActiveWith(std::uint8_t frameHook, F&& hook) {
-    Walk(ListOf(frameHook), hook);
+    Walk(ListOf(frameHook), hook, true);
   }
   // The same over the components with per-frame hooks that have not been
   // started; `start` marks them started, and those it marked leave the list.
@@ -46,6 +47,11 @@ class World {
       return !c || c->started_;
     });
   }
+
+  // See Component::SetHooksResting. Kept by handle slot beside the lists, so
+  // a walk passes a resting component without reading it.
+  void SetHooksResting(const Component& component, bool resting);
+  bool HooksResting(const Component& component) const;
 
   // Marks a scene object or component for destruction after the late update of
   // the frame in which `delaySeconds` of game time have passed.
@@ -81,13 +87,16 @@ class World {
   // Destroyed components leave the lists here, outside every walk, so a walk's
   // indices stay valid whatever its hooks do.
   void RemoveDeadComponents();
-  // A created component is being destroyed.
-  void Forgotten();
+  // A component is being destroyed; `created`: it was in the lists.
+  void Forgotten(const Component& component, bool created);
   std::vector<Ref<Component>>& ListOf(std::uint8_t frameHook);
+  bool Resting(Handle handle) const { return handle.index < restingBySlot_.size() && restingBySlot_[handle.index]; }
+  // `skipResting`: for the per-frame hooks; starts and searches see all.
   template <class F>
-  static void Walk(std::vector<Ref<Component>>& list, F& hook) {
+  void Walk(std::vector<Ref<Component>>& list, F& hook, bool skipResting = false) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+      if (skipResting && Resting(list[i].GetHandle())) continue;
       Component* c = list[i].Get();
       if (c && !c->IsBeingDestroyed() && c->IsActiveAndEnabled()) hook(*c);
     }
@@ -99,6 +108,9 @@ class World {
   std::vector<Ref<Component>> updaters_;
   std::vector<Ref<Component>> lateUpdaters_;
   std::vector<PendingDestroy> pending_;
+  // One flag per handle slot, set while its component's hooks rest; cleared
+  // when the component goes, so that the slot's next tenant starts awake.
+  std::vector<std::uint8_t> restingBySlot_;
   // Created components destroyed since the lists were last tidied: the full
   // list is only tidied once they are a good share of it.
   std::uint64_t createdCount_ = 0;

@@ -255,8 +255,11 @@ void RenderSystem::Seen(CullGrid::Index index, CullRecord& record) {
   record.seenInCull = cullCount_;
   if (record.listed) return;
   record.listed = true;
-  record.renderer->visible_ = true;
+  Renderer& renderer = *record.renderer;
   drawingOrder_.Enter(index, record);
+  if (renderer.visible_) return;
+  renderer.visible_ = true;
+  renderer.WakeSleeper();
 }
 
 void RenderSystem::Draw(DrawContext& context) {

@@ -44,6 +44,17 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() {
   Runtime::Current().GetRenderSystem().Remove(*this);
   visible_ = false;
+  WakeSleeper();
+}
+
+void Renderer::WakeWhenSeen(Component& sleeper) {
+  wakeWhenSeen_ = &sleeper;
+  if (visible_) WakeSleeper();
+}
+
+void Renderer::WakeSleeper() {
+  if (Component* sleeper = wakeWhenSeen_.Get()) sleeper->SetHooksResting(false);
+  wakeWhenSeen_.Reset();
 }
 
 void Renderer::BoundsChanged() {

@@ -22,6 +22,12 @@ class DrawContext;
 class Renderer : public Behaviour {
  public:
   bool IsVisible() const { return visible_; }
+  // Wakes `sleeper`'s hooks (Component::SetHooksResting) when this renderer
+  // comes into view, at once if it is in view, or when it stops being drawn at
+  // all (disabled, destroyed): code with nothing to do until its renderer is
+  // seen rests until then. Once, and for one sleeper at a time: a second
+  // replaces the first.
+  void WakeWhenSeen(Component& sleeper);
 
   const std::string& SortingLayerName() const { return sortingLayerName_; }
   // An unknown name is reported and draws in the first sorting layer.
@@ -56,11 +62,13 @@ class Renderer : public Behaviour {
   void ResolveSortingLayer();
   // The drawing order changed: a visible renderer takes its new place.
   void OrderChanged();
+  void WakeSleeper();
 
   std::string sortingLayerName_ = "Default";
   int sortingOrder_ = 0;
   int sortingLayerIndex_ = 0;
   bool sortingLayerResolved_ = false;
+  Ref<Component> wakeWhenSeen_;
   bool visible_ = false;
   bool registered_ = false;      // signed in with the render system
   std::uint32_t cullIndex_ = 0;  // its record in the render system, while signed in

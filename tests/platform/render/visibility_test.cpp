@@ -282,6 +282,48 @@ TEST_P(VisibilityTest, ADestroyedFarRendererIsNeverDrawn) {
   EXPECT_TRUE(runtime_->GetRenderSystem().VisibleRenderers().empty());
 }
 
+TEST_P(VisibilityTest, ASleeperWaitingForARendererWakesWhenItIsSeenOrGone) {
+  // What happens to a far square after the sleeper starts waiting, and
+  // whether the sleeper's hooks still rest a frame later.
+  struct Case {
+    const char* name;
+    std::function<void(engine::SpriteRenderer&)> then;
+    bool stillResting;
+  } cases[] = {
+      {"stays far", [](engine::SpriteRenderer&) {}, true},
+      {"moves far",
+       [](engine::SpriteRenderer& r) {
+         r.GetTransform().SetPosition({40, 0, 0});
+       },
+       true},
+      {"comes into view",
+       [](engine::SpriteRenderer& r) {
+         r.GetTransform().SetPosition({8, 0, 0});
+       },
+       false},
+      {"is disabled", [](engine::SpriteRenderer& r) { r.SetEnabled(false); }, false},
+      {"is destroyed", [](engine::SpriteRenderer& r) { engine::Destroy(r.GetGameObject()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SpriteRenderer& square = Square({20, 0});
+    auto& sleeper = engine::GameObject::Create("Sleeper").AddComponent<engine::Behaviour>();
+    Step();
+    sleeper.SetHooksResting(true);
+    square.WakeWhenSeen(sleeper);
+    c.then(square);
+    Step();
+    EXPECT_EQ(runtime_->GetWorld().HooksResting(sleeper), c.stillResting);
+  }
+  // One already in view wakes its sleeper at once.
+  engine::SpriteRenderer& near = Square({0, 0});
+  auto& sleeper = engine::GameObject::Create("Sleeper").AddComponent<engine::Behaviour>();
+  Step();
+  sleeper.SetHooksResting(true);
+  near.WakeWhenSeen(sleeper);
+  EXPECT_FALSE(runtime_->GetWorld().HooksResting(sleeper));
+}
+
 INSTANTIATE_TEST_SUITE_P(DrawingAndNot, VisibilityTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& drawing) {
                            return drawing.param ? "SoftwareDrawing" : "NoDrawing";

@@ -27,6 +27,18 @@ class RoutineRecorder : public HookRecorder {
   }
 };
 
+// Wakes another component's resting hooks from its own update.
+class Waker : public HookRecorder {
+ public:
+  engine::Component* sleeper = nullptr;
+
+ protected:
+  void OnUpdate() override {
+    HookRecorder::OnUpdate();
+    if (sleeper) sleeper->SetHooksResting(false);
+  }
+};
+
 class FrameOrderTest : public test::RuntimeTest {
  protected:
   FrameOrderTest() { HookRecorder::Journal().clear(); }
@@ -117,6 +129,42 @@ TEST_F(FrameOrderTest, DeactivationAndDisablingRunTheirHooksAtOnce) {
   recorder.SetEnabled(false);
   recorder.SetEnabled(true);
   EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Parent.enable", "Child.enable", "Child.disable", "Child.enable"));
+}
+
+TEST_F(FrameOrderTest, RestingHooksArePassedByUntilWokenAndThenRunInTheirTurn) {
+  frameSeconds_ = 0.02f;  // one physics step a frame
+  auto& waker = engine::GameObject::Create("A").AddComponent<Waker>();
+  auto& resting = engine::GameObject::Create("B").AddComponent<HookRecorder>();
+  engine::GameObject::Create("C").AddComponent<HookRecorder>();
+  resting.SetHooksResting(true);
+  HookRecorder::Journal().clear();
+  Step();
+  // It still starts: a start is no per-frame hook.
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("A.start", "B.start", "C.start", "A.physics", "C.physics",
+                                                   "A.update", "C.update", "A.late", "C.late"));
+
+  // Woken by A's update, B's turn in the same walk is still to come.
+  waker.sleeper = &resting;
+  HookRecorder::Journal().clear();
+  Step();
+  EXPECT_THAT(HookRecorder::Journal(),
+              ElementsAre("A.physics", "C.physics", "A.update", "B.update", "C.update", "A.late", "B.late", "C.late"));
+}
+
+TEST_F(FrameOrderTest, AComponentInTheSlotOfADestroyedRestingOneIsAwake) {
+  auto& host = engine::GameObject::Create("Host");
+  auto& resting = host.AddComponent<HookRecorder>();
+  const std::uint32_t slot = resting.GetHandle().index;
+  resting.SetHooksResting(true);
+  engine::Destroy(resting);
+  Step();
+  // The freed slot goes to the next object made.
+  auto& tenant = host.AddComponent<HookRecorder>();
+  ASSERT_EQ(tenant.GetHandle().index, slot);
+  EXPECT_FALSE(runtime_->GetWorld().HooksResting(tenant));
+  HookRecorder::Journal().clear();
+  Step();
+  EXPECT_THAT(HookRecorder::Only("update"), ElementsAre("Host.update"));
 }
 
 TEST_F(FrameOrderTest, ObjectsFirstActivatedLaterAreCreatedThen) {
