@@ -5,6 +5,12 @@
 
 namespace engine {
 
+void Lifecycle::SetEnabledNotified(Component& component, bool notified) {
+  component.enabledNotified_ = notified;
+  // The frame's walks pass by what is not enabled without reading it.
+  Runtime::Current().GetWorld().SetHooksLive(component, notified);
+}
+
 void Lifecycle::ActivateComponent(Component& component) {
   if (component.IsBeingDestroyed()) return;
   if (!component.created_) {
@@ -13,7 +19,7 @@ void Lifecycle::ActivateComponent(Component& component) {
     component.OnCreate();
   }
   if (!component.enabledNotified_ && component.IsActiveAndEnabled() && !component.IsBeingDestroyed()) {
-    component.enabledNotified_ = true;
+    SetEnabledNotified(component, true);
     component.OnEnable();
   }
 }
@@ -33,7 +39,7 @@ void Lifecycle::Deactivate(GameObject& root) {
   for (std::size_t i = 1; i < root.ComponentCount(); ++i) {
     Component& component = root.ComponentAt(i);
     if (component.enabledNotified_) {
-      component.enabledNotified_ = false;
+      SetEnabledNotified(component, false);
       component.OnDisable();
     }
     if (component.created_) Runtime::Current().GetRoutines().StopAllOf(component);
@@ -49,7 +55,7 @@ void Lifecycle::EnabledChanged(Component& component) {
   if (component.IsActiveAndEnabled()) {
     ActivateComponent(component);
   } else if (component.enabledNotified_) {
-    component.enabledNotified_ = false;
+    SetEnabledNotified(component, false);
     component.OnDisable();
   }
 }
@@ -57,7 +63,7 @@ void Lifecycle::EnabledChanged(Component& component) {
 void Lifecycle::Destroying(Component& component) {
   component.beingDestroyed_ = true;
   if (component.enabledNotified_) {
-    component.enabledNotified_ = false;
+    SetEnabledNotified(component, false);
     component.OnDisable();
   }
   if (component.created_) {

@@ -21,6 +21,9 @@ class Lifecycle {
   static void EnabledChanged(Component& component);
   // Disabled hook if due, routines stopped, destroyed hook if it was created.
   static void Destroying(Component& component);
+
+ private:
+  static void SetEnabledNotified(Component& component, bool notified);
 };
 
 }  // namespace engine

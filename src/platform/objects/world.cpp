@@ -13,6 +13,8 @@ void World::Register(Component& component) {
   component.creationOrder_ = ++createdCount_;
   const Ref<Component> ref(&component);
   components_.push_back(ref);
+  // Live once its enabled hook has run.
+  SetHooksLive(component, false);
   const std::uint8_t hooks = component.frameHooks_;
   if (hooks == 0) return;
   unstarted_.push_back(ref);
@@ -69,8 +71,8 @@ void World::DestroyNow(GameObject& object) {
   object.VisitTree([this](GameObject& o) {
     for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
       Component& component = o.ComponentAt(i);
-      Forgotten(component, component.created_);
       Lifecycle::Destroying(component);
+      Forgotten(component, component.created_);
     }
   });
   std::unique_ptr<GameObject> owned = object.DetachFromOwner();
@@ -78,30 +80,35 @@ void World::DestroyNow(GameObject& object) {
 
 void World::DestroyNow(Component& component) {
   if (component.beingDestroyed_) return;
-  Forgotten(component, component.created_);
   Lifecycle::Destroying(component);
+  Forgotten(component, component.created_);
   std::unique_ptr<Component> owned = component.GetGameObject().DetachComponent(component);
 }
 
 void World::Forgotten(const Component& component, bool created) {
-  SetHooksResting(component, false);
+  const Handle handle = component.GetHandle();
+  if (handle.index < skippedBySlot_.size()) skippedBySlot_[handle.index] = 0;
   if (!created) return;
   ++destroyedSinceTidy_;
   hookListsHaveDead_ = true;
 }
 
 void World::SetHooksResting(const Component& component, bool resting) {
-  const std::uint32_t slot = component.GetHandle().index;
-  if (slot == 0) return;  // made with no run: it is in no walk
-  if (slot >= restingBySlot_.size()) {
-    if (!resting) return;
-    // Grown with the handle slots, which only grow when the world does.
-    restingBySlot_.resize(std::max<std::size_t>(slot + 1, 2 * restingBySlot_.size()));
-  }
-  restingBySlot_[slot] = resting ? 1 : 0;
+  SetSkipped(component.GetHandle(), kResting, resting);
 }
 
-bool World::HooksResting(const Component& component) const { return Resting(component.GetHandle()); }
+void World::SetHooksLive(const Component& component, bool live) { SetSkipped(component.GetHandle(), kNotLive, !live); }
+
+void World::SetSkipped(Handle handle, std::uint8_t reason, bool on) {
+  if (handle.index == 0) return;  // made with no run: it is in no walk
+  if (handle.index >= skippedBySlot_.size()) {
+    if (!on) return;
+    // Grown with the handle slots, which only grow when the world does.
+    skippedBySlot_.resize(std::max<std::size_t>(handle.index + 1, 2 * skippedBySlot_.size()));
+  }
+  std::uint8_t& skipped = skippedBySlot_[handle.index];
+  skipped = static_cast<std::uint8_t>(on ? (skipped | reason) : (skipped & ~reason));
+}
 
 void World::RemoveDeadComponents() {
   const auto dead = [](const Ref<Component>& c) { return !c; };

@@ -48,10 +48,12 @@ class World {
     });
   }
 
-  // See Component::SetHooksResting. Kept by handle slot beside the lists, so
-  // a walk passes a resting component without reading it.
+  // See Component::SetHooksResting.
   void SetHooksResting(const Component& component, bool resting);
-  bool HooksResting(const Component& component) const;
+  bool HooksResting(const Component& component) const { return Skipped(component.GetHandle()) & kResting; }
+  // Told by the lifecycle when a created component's enabled hook has run
+  // (true) and when its disabled hook has (false).
+  void SetHooksLive(const Component& component, bool live);
 
   // Marks a scene object or component for destruction after the late update of
   // the frame in which `delaySeconds` of game time have passed.
@@ -90,13 +92,22 @@ class World {
   // A component is being destroyed; `created`: it was in the lists.
   void Forgotten(const Component& component, bool created);
   std::vector<Ref<Component>>& ListOf(std::uint8_t frameHook);
-  bool Resting(Handle handle) const { return handle.index < restingBySlot_.size() && restingBySlot_[handle.index]; }
-  // `skipResting`: for the per-frame hooks; starts and searches see all.
+  // Why a component's per-frame hooks are passed by, kept by handle slot beside
+  // the lists: a walk then passes a resting, disabled or inactive component
+  // without reading it (a hidden menu has dozens), and reads in full only
+  // those it may call.
+  static constexpr std::uint8_t kResting = 1;
+  static constexpr std::uint8_t kNotLive = 2;  // not enabled, or its object not active
+  std::uint8_t Skipped(Handle handle) const {
+    return handle.index < skippedBySlot_.size() ? skippedBySlot_[handle.index] : 0;
+  }
+  void SetSkipped(Handle handle, std::uint8_t reason, bool on);
+  // `skipPassed`: for the per-frame hooks; starts and searches read all.
   template <class F>
-  void Walk(std::vector<Ref<Component>>& list, F& hook, bool skipResting = false) {
+  void Walk(std::vector<Ref<Component>>& list, F& hook, bool skipPassed = false) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (skipResting && Resting(list[i].GetHandle())) continue;
+      if (skipPassed && Skipped(list[i].GetHandle())) continue;
       Component* c = list[i].Get();
       if (c && !c->IsBeingDestroyed() && c->IsActiveAndEnabled()) hook(*c);
     }
@@ -108,9 +119,9 @@ class World {
   std::vector<Ref<Component>> updaters_;
   std::vector<Ref<Component>> lateUpdaters_;
   std::vector<PendingDestroy> pending_;
-  // One flag per handle slot, set while its component's hooks rest; cleared
-  // when the component goes, so that the slot's next tenant starts awake.
-  std::vector<std::uint8_t> restingBySlot_;
+  // Cleared when the component goes, so that the slot's next tenant starts
+  // with nothing passed.
+  std::vector<std::uint8_t> skippedBySlot_;
   // Created components destroyed since the lists were last tidied: the full
   // list is only tidied once they are a good share of it.
   std::uint64_t createdCount_ = 0;

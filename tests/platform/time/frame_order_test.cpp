@@ -27,15 +27,17 @@ class RoutineRecorder : public HookRecorder {
   }
 };
 
-// Wakes another component's resting hooks from its own update.
+// Wakes another component's resting hooks, and enables another, from its own update.
 class Waker : public HookRecorder {
  public:
   engine::Component* sleeper = nullptr;
+  engine::Behaviour* disabled = nullptr;
 
  protected:
   void OnUpdate() override {
     HookRecorder::OnUpdate();
     if (sleeper) sleeper->SetHooksResting(false);
+    if (disabled) disabled->SetEnabled(true);
   }
 };
 
@@ -135,20 +137,24 @@ TEST_F(FrameOrderTest, RestingHooksArePassedByUntilWokenAndThenRunInTheirTurn) {
   frameSeconds_ = 0.02f;  // one physics step a frame
   auto& waker = engine::GameObject::Create("A").AddComponent<Waker>();
   auto& resting = engine::GameObject::Create("B").AddComponent<HookRecorder>();
-  engine::GameObject::Create("C").AddComponent<HookRecorder>();
+  auto& disabled = engine::GameObject::Create("C").AddComponent<HookRecorder>();
+  engine::GameObject::Create("D").AddComponent<HookRecorder>();
   resting.SetHooksResting(true);
-  HookRecorder::Journal().clear();
   Step();
   // It still starts: a start is no per-frame hook.
-  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("A.start", "B.start", "C.start", "A.physics", "C.physics",
-                                                   "A.update", "C.update", "A.late", "C.late"));
-
-  // Woken by A's update, B's turn in the same walk is still to come.
-  waker.sleeper = &resting;
+  EXPECT_THAT(HookRecorder::Only("start"), ElementsAre("A.start", "B.start", "C.start", "D.start"));
+  disabled.SetEnabled(false);
   HookRecorder::Journal().clear();
   Step();
-  EXPECT_THAT(HookRecorder::Journal(),
-              ElementsAre("A.physics", "C.physics", "A.update", "B.update", "C.update", "A.late", "B.late", "C.late"));
+  EXPECT_THAT(HookRecorder::Only("update"), ElementsAre("A.update", "D.update"));
+
+  // Woken and enabled by A's update, the turns of B and C in the same walk are still to come.
+  waker.sleeper = &resting;
+  waker.disabled = &disabled;
+  HookRecorder::Journal().clear();
+  Step();
+  EXPECT_THAT(HookRecorder::Journal(), ElementsAre("A.physics", "D.physics", "A.update", "C.enable", "B.update",
+                                                   "C.update", "D.update", "A.late", "B.late", "C.late", "D.late"));
 }
 
 TEST_F(FrameOrderTest, AComponentInTheSlotOfADestroyedRestingOneIsAwake) {
