@@ -1,5 +1,7 @@
 #include "characters/battle_entity.h"
 
+#include <algorithm>
+
 #include "characters/character.h"
 #include "core/float_math.h"
 #include "platform/runtime.h"
@@ -39,6 +41,20 @@ int BattleEntity::EnemiesAlive() const {
 double BattleEntity::LevelTime() const { return engine::Time::GameTime() - startTime_; }
 
 void BattleEntity::SetControlledCharacter(Character* character) { controlledCharacter_ = character; }
+
+void BattleEntity::CharacterMoved(const Character& character) {
+  const std::uint32_t slot = character.GetHandle().index;
+  // Grown with the handle slots, which only grow when the world does.
+  if (slot >= movedBySlot_.size()) movedBySlot_.resize(std::max<std::size_t>(slot + 1, 2 * movedBySlot_.size()));
+  movedBySlot_[slot] = 1;
+}
+
+bool BattleEntity::TakeMoved(const engine::Ref<Character>& character) {
+  const std::uint32_t slot = character.GetHandle().index;
+  if (slot >= movedBySlot_.size() || !movedBySlot_[slot]) return false;
+  movedBySlot_[slot] = 0;
+  return true;
+}
 
 bool BattleEntity::GameInPause() { return IsApproximatelyZero(engine::Time::TimeScale()) || LevelIsOver(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "characters/i_damageable.h"
@@ -36,6 +37,13 @@ class BattleEntity {
   const std::vector<engine::Ref<IDamageable>>& DamageableObjects() const { return damageableObjects_; }
   std::vector<engine::Ref<IDamageable>>& DamageableObjects() { return damageableObjects_; }
 
+  // Characters whose placement changed since the fall check last looked at
+  // them, kept apart from the characters (a byte per handle slot), so that a
+  // check over thousands of standing enemies reads only those that moved.
+  void CharacterMoved(const Character& character);
+  // Whether `character` moved since it was last taken; forgets it.
+  bool TakeMoved(const engine::Ref<Character>& character);
+
   bool IsGameOver = false;
 
  private:
@@ -45,6 +53,7 @@ class BattleEntity {
   engine::Ref<Character> controlledCharacter_;
   std::vector<engine::Ref<Character>> enemiesCharacters_;
   std::vector<engine::Ref<IDamageable>> damageableObjects_;
+  std::vector<std::uint8_t> movedBySlot_;
 };
 
 }  // namespace game

@@ -82,6 +82,16 @@ void Character::Initialize(const GameBalance::CharacterDescription& description)
     if (arm.renderer) arm.renderer->SetSprite(arm.picture);
 }
 
+void Character::OnCreate() {
+  DamageableBehaviour::OnCreate();
+  WatchPlacement(true);
+  PlacementChanged();  // where it was made may be below the line already
+}
+
+void Character::PlacementChanged() {
+  if (BattleEntity* battle = BattleEntity::Instance()) battle->CharacterMoved(*this);
+}
+
 void Character::OnStart() {
   DamageableBehaviour::OnStart();
   RequestInterstitial();

@@ -138,12 +138,15 @@ class Character : public DamageableBehaviour {
   static void DescribeFields(engine::Fields<Character>& f);
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnPhysicsStep() override;
   void OnTriggerEnter(engine::Collider2D& other) override;
   void OnTriggerExit(engine::Collider2D& other) override;
   void OnDestroy() override;
+  // Tells the level's registry, for the fall check.
+  void PlacementChanged() override;
 
  private:
   void Initialize(const GameBalance::CharacterDescription& description);

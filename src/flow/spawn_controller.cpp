@@ -92,12 +92,18 @@ float SpawnController::LowestBorder() const {
 void SpawnController::OnPhysicsStep() {
   if (!CameraBorderPointA || !CameraBorderPointB || Battle != BattleEntity::Instance()) return;
   const float deathLine = LowestBorder() - kFallMargin;
-  auto killIfFallen = [deathLine](Character* character) {
+  // Only who moved can have crossed the line since the last step, unless the
+  // line moved too (or this is the first step).
+  const bool everyone = deathLine != checkedDeathLine_;
+  checkedDeathLine_ = deathLine;
+  auto killIfFallen = [&](const engine::Ref<Character>& ref) {
+    if (!Battle->TakeMoved(ref) && !everyone) return;
+    Character* character = ref.Get();
     if (character && !character->IsDead() && character->Position().y < deathLine)
       character->SetDamage(character->Health());
   };
   killIfFallen(Battle->ControlledCharacter());
-  for (const engine::Ref<Character>& enemy : Battle->EnemiesCharacters()) killIfFallen(enemy.Get());
+  for (const engine::Ref<Character>& enemy : Battle->EnemiesCharacters()) killIfFallen(enemy);
 }
 
 void SpawnController::SpawnNPCPreset::DescribeFields(engine::Fields<SpawnNPCPreset>& f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class SpawnController : public engine::Behaviour {
   void CreateEnemy(const engine::Transform& marker, const SpawnNPCPreset& preset, Character& player);
   void UpdateCameraBorders() const;
   float LowestBorder() const;
+
+  // The line of the last fall check; none before the first.
+  float checkedDeathLine_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
 #include "platform/objects/world.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/runtime.h"
 #include "world/camera_controller.h"
 
@@ -303,6 +304,25 @@ TEST_F(SpawnControllerTest, ACharacterFallenFarBelowTheCamerasLowestBorderDiesAs
   EXPECT_EQ(enemy->Health(), 0.0f);
   Step(60);
   EXPECT_TRUE(player->IsDead()) << "it fell on past the line";
+}
+
+TEST_F(SpawnControllerTest, ALineRaisedAboveAStillCharacterKillsIt) {
+  SpawnController& spawner = MakeSpawner([&](SpawnController& s) {
+    s.CameraBorderPointA = &Marker("BorderA", {-4.0f, 6.0f, 0.0f});
+    s.CameraBorderPointB = &Marker("BorderB", {40.0f, 2.5f, 0.0f});
+  });
+  Step();
+  Character* player = spawner.Battle->ControlledCharacter();
+  // Held in place: it never moves again, so only the line can reach it.
+  player->RB()->SetKinematic(true);
+  player->RB()->SetVelocity({0.0f, 0.0f});
+  Step(5);
+  ASSERT_FALSE(player->IsDead());
+  const float raised = player->Position().y + SpawnController::kFallMargin + 1.0f;
+  spawner.CameraBorderPointA->SetPosition({-4.0f, raised + 4.0f, 0.0f});
+  spawner.CameraBorderPointB->SetPosition({40.0f, raised, 0.0f});
+  Step(2);
+  EXPECT_TRUE(player->IsDead());
 }
 
 }  // namespace
