@@ -35,13 +35,13 @@ class World {
   // hooks rest.
   template <class F>
   void ForEachActiveWith(std::uint8_t frameHook, F&& hook) {
-    Walk(ListOf(frameHook), hook, true);
+    Walk(ListOf(frameHook), hook, kResting | kNotLive);
   }
   // The same over the components with per-frame hooks that have not been
   // started; `start` marks them started, and those it marked leave the list.
   template <class F>
   void ForEachUnstarted(F&& start) {
-    Walk(unstarted_, start);
+    Walk(unstarted_, start, kNotLive);  // a resting component still starts
     std::erase_if(unstarted_, [](const Ref<Component>& ref) {
       const Component* c = ref.Get();
       return !c || c->started_;
@@ -102,12 +102,13 @@ class World {
     return handle.index < skippedBySlot_.size() ? skippedBySlot_[handle.index] : 0;
   }
   void SetSkipped(Handle handle, std::uint8_t reason, bool on);
-  // `skipPassed`: for the per-frame hooks; starts and searches read all.
+  // Passes by the components skipped for any of the reasons in `passBy`;
+  // searches pass none.
   template <class F>
-  void Walk(std::vector<Ref<Component>>& list, F& hook, bool skipPassed = false) {
+  void Walk(std::vector<Ref<Component>>& list, F& hook, std::uint8_t passBy = 0) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (skipPassed && Skipped(list[i].GetHandle())) continue;
+      if (Skipped(list[i].GetHandle()) & passBy) continue;
       Component* c = list[i].Get();
       if (c && !c->IsBeingDestroyed() && c->IsActiveAndEnabled()) hook(*c);
     }
