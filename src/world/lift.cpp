@@ -82,10 +82,15 @@ bool Lift::BodyInTheWay() const {
   constexpr float kSkin = 0.05f;
   const float reach = Speed * engine::Time::FixedDeltaTime() + kSkin;
   const engine::PhysicsWorld& physics = engine::Runtime::Current().GetPhysics();
-  for (const float side : {-1.0f, 0.0f, 1.0f}) {
-    const glm::vec2 origin = center + direction_ * (ahead + 0.01f) + across * side * (aside - 0.02f);
-    if (physics.Raycast(origin, direction_, reach, mask)) return true;
-  }
+  const glm::vec2 front = center + direction_ * (ahead + 0.01f);
+  const glm::vec2 side = across * (aside - 0.02f);
+  // Mostly nothing is near: one search around all three rays spares them.
+  const glm::vec2 tip = direction_ * reach;
+  const glm::vec2 lower = glm::min(front - side, front + side) + glm::min(tip, glm::vec2(0.0f));
+  const glm::vec2 upper = glm::max(front - side, front + side) + glm::max(tip, glm::vec2(0.0f));
+  if (!physics.MayOverlapBox(lower, upper, mask)) return false;
+  for (const float sign : {-1.0f, 0.0f, 1.0f})
+    if (physics.Raycast(front + side * sign, direction_, reach, mask)) return true;
   return false;
 }
 

@@ -22,7 +22,7 @@ void ClipBinding::Bind(const AnimationClip* clip, GameObject& root) {
     }
     Ref<RectTransform> rect;
     if (curve.property == AnimatedProperty::Position) rect = object->GetComponent<RectTransform>();
-    targets_.push_back({&curve, Ref<GameObject>(object), sprite, rect, {}});
+    targets_.push_back({&curve, Ref<GameObject>(object), &object->GetTransform(), sprite, rect, {}});
   }
 }
 
@@ -41,7 +41,7 @@ void ClipBinding::Apply(float localTime) {
     GameObject* object = target.object.Get();
     if (!object) continue;
     const AnimationCurve& curve = *target.curve;
-    Transform& transform = object->GetTransform();
+    Transform& transform = *target.transform;
     switch (curve.property) {
       case AnimatedProperty::Position: {
         const glm::vec4 value = curve.ValueAt(localTime);

@@ -14,6 +14,7 @@ class AnimationClip;
 struct AnimationCurve;
 class GameObject;
 class RectTransform;
+class Transform;
 
 // A clip's curves tied to the objects they drive below one animated object.
 // Paths resolve when the clip is bound (when its state is entered); a target
@@ -43,6 +44,8 @@ class ClipBinding {
   struct Target {
     const AnimationCurve* curve;
     Ref<GameObject> object;
+    // The object's own, alive as long as it is: read without the object.
+    Transform* transform;
     Ref<IAnimatedSprite> sprite;
     Ref<RectTransform> rect;
     TurnedAngle turned;

@@ -87,6 +87,19 @@ class CircleOverlap final : public b2QueryCallback {
   std::vector<Collider2D*>& out_;
 };
 
+class AnyInMask final : public b2QueryCallback {
+ public:
+  explicit AnyInMask(LayerMask mask) : mask_(mask) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    found = InMask(*fixture, mask_);
+    return !found;
+  }
+  bool found = false;
+
+ private:
+  LayerMask mask_;
+};
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const ProjectSettings& project)
@@ -178,6 +191,16 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(const glm::vec2& origin, const
                       {ray.hitPoint.x, ray.hitPoint.y},
                       ray.hitFraction * distance,
                       {ray.hitNormal.x, ray.hitNormal.y}};
+}
+
+bool PhysicsWorld::MayOverlapBox(const glm::vec2& lowerBound, const glm::vec2& upperBound, LayerMask mask) const {
+  AnyInMask any(mask);
+  // Grown by the slop of the point tests that rays start with.
+  b2AABB box;
+  box.lowerBound = b2Vec2(lowerBound.x, lowerBound.y) - b2Vec2(b2_linearSlop, b2_linearSlop);
+  box.upperBound = b2Vec2(upperBound.x, upperBound.y) + b2Vec2(b2_linearSlop, b2_linearSlop);
+  world_->QueryAABB(&any, box);
+  return any.found;
 }
 
 std::size_t PhysicsWorld::OverlapCircle(const glm::vec2& center, float radius, LayerMask mask,

@@ -53,6 +53,10 @@ class PhysicsWorld {
   // Every collider (each once) overlapping the circle whose layer is in `mask`,
   // triggers included; `out` is cleared first and reused by the caller.
   std::size_t OverlapCircle(const glm::vec2& center, float radius, LayerMask mask, std::vector<Collider2D*>& out) const;
+  // Whether a collider whose layer is in `mask` may be in the box: its bounds
+  // overlap it. One quick search that is never false where a ray or an
+  // overlap within the box would find something, so it can spare several.
+  bool MayOverlapBox(const glm::vec2& lowerBound, const glm::vec2& upperBound, LayerMask mask) const;
 
   // For the physics components.
   b2World& Box2D() { return *world_; }

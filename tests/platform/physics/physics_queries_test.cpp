@@ -93,4 +93,25 @@ TEST_F(PhysicsQueriesTest, OverlapCircleListsEveryColliderInTheMask) {
   }
 }
 
+TEST_F(PhysicsQueriesTest, MayOverlapBoxIsNeverFalseWhereARayWithinTheBoxHits) {
+  const engine::PhysicsWorld& physics = Runtime().GetPhysics();
+  const engine::LayerMask masks[] = {{~0u}, Mask({kGround}), Mask({kPlayer}), Mask({0})};
+  int hits = 0;
+  for (const engine::LayerMask mask : masks)
+    for (float x = -7.0f; x <= 7.0f; x += 0.35f)
+      for (float y = -4.5f; y <= 4.5f; y += 0.35f)
+        for (const glm::vec2 direction : {glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(-0.6f, 0.8f)}) {
+          const glm::vec2 from{x, y};
+          const glm::vec2 to = from + 0.4f * direction;
+          if (!physics.Raycast(from, direction, 0.4f, mask)) continue;
+          ++hits;
+          ASSERT_TRUE(physics.MayOverlapBox(glm::min(from, to), glm::max(from, to), mask)) << x << ", " << y;
+        }
+  EXPECT_GT(hits, 50);
+  // And false where nothing in the mask is near.
+  EXPECT_FALSE(physics.MayOverlapBox({0.8f, -0.5f}, {1.5f, 0.5f}, {~0u}));
+  EXPECT_FALSE(physics.MayOverlapBox({2.5f, -0.5f}, {3.5f, 0.5f}, Mask({kPlayer})));
+  EXPECT_TRUE(physics.MayOverlapBox({2.5f, -0.5f}, {3.5f, 0.5f}, Mask({kGround})));
+}
+
 }  // namespace
