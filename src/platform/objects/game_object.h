@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/objects/component.h"
+#include "platform/objects/component_cast.h"
 #include "platform/objects/frame_hooks.h"
 #include "platform/objects/object.h"
 #include "platform/objects/transform.h"
@@ -63,14 +64,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+      if (auto* found = ComponentCast<T>(*c)) return found;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+      if (auto* found = ComponentCast<T>(*c)) result.push_back(found);
     return result;
   }
   // Depth first, this object first; inactive objects only when asked.

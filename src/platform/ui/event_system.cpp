@@ -43,14 +43,17 @@ const Canvas* CanvasOf(const GameObject& object) {
 
 // The topmost object under `point` in a canvas: later siblings draw over earlier
 // ones and children over parents, so the last hit of a depth-first walk wins.
-void FindTopmost(GameObject& object, glm::vec2 point, GameObject*& topmost) {
+// `within`: the rectangle `object` lies in, worked out once on the way down.
+void FindTopmost(GameObject& object, const UiRect& within, glm::vec2 point, GameObject*& topmost) {
   if (!object.ActiveInHierarchy()) return;
-  if (const auto* rect = object.GetComponent<RectTransform>(); rect && rect->CanvasRect().Contains(point)) {
+  if (const auto* rect = object.GetComponent<RectTransform>(); rect && rect->RectIn(within).Contains(point)) {
     const auto* graphic = object.GetComponent<Graphic>();
     if ((graphic && graphic->raycastTarget && graphic->IsEnabled()) || object.GetComponent<Selectable>())
       topmost = &object;
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) FindTopmost(object.Child(i), point, topmost);
+  if (object.ChildCount() == 0) return;
+  const UiRect childrenWithin = RectTransform::ChildrenRect(object, within);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) FindTopmost(object.Child(i), childrenWithin, point, topmost);
 }
 
 }  // namespace
@@ -119,7 +122,10 @@ Selectable* EventSystem::ControlAt(glm::vec2 screenPoint, glm::vec2 screenSize) 
   GameObject* topmost = nullptr;
   for (Canvas* canvas : canvases_) {
     GameObject* hit = nullptr;
-    FindTopmost(canvas->GetGameObject(), canvas->ScreenToCanvas(screenPoint, screenSize), hit);
+    GameObject& root = canvas->GetGameObject();
+    const RectTransform* rootRect = root.GetComponent<RectTransform>();
+    FindTopmost(root, rootRect ? rootRect->ParentRect() : UiRect{}, canvas->ScreenToCanvas(screenPoint, screenSize),
+                hit);
     if (hit) topmost = hit;
   }
   for (GameObject* o = topmost; o; o = o->Parent()) {

@@ -13,13 +13,12 @@ namespace engine {
 UiRect RectTransform::ParentRect() const {
   const GameObject* parent = GetGameObject().Parent();
   if (!parent) return {};
-  if (const auto* canvas = parent->GetComponent<Canvas>()) return {glm::vec2(0.0f), canvas->CurrentSize()};
-  if (const auto* rect = parent->GetComponent<RectTransform>()) return rect->CanvasRect();
-  return {};
+  // A canvas needs nothing from above it; an element lies in its own parent's rectangle.
+  const auto* parentRect = parent->GetComponent<RectTransform>();
+  return ChildrenRect(*parent, parentRect && !parent->GetComponent<Canvas>() ? parentRect->ParentRect() : UiRect{});
 }
 
-UiRect RectTransform::CanvasRect() const {
-  const UiRect parent = ParentRect();
+UiRect RectTransform::RectIn(const UiRect& parent) const {
   const glm::vec2 parentSize = parent.Size();
   const glm::vec2 anchorLow = parent.min + anchorMin * parentSize;
   const glm::vec2 anchorHigh = parent.min + anchorMax * parentSize;
@@ -27,6 +26,12 @@ UiRect RectTransform::CanvasRect() const {
   const glm::vec2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
   const glm::vec2 min = pivotPoint - size * pivot;
   return {min, min + size};
+}
+
+UiRect RectTransform::ChildrenRect(const GameObject& object, const UiRect& parent) {
+  if (const auto* canvas = object.GetComponent<Canvas>()) return {glm::vec2(0.0f), canvas->CurrentSize()};
+  if (const auto* rect = object.GetComponent<RectTransform>()) return rect->RectIn(parent);
+  return {};
 }
 
 void RectTransform::DescribeFields(Fields<RectTransform>& f) {

@@ -28,9 +28,16 @@ class RectTransform : public Component {
   glm::vec2 sizeDelta{100.0f, 100.0f};
 
   // This element's rectangle in its canvas.
-  UiRect CanvasRect() const;
+  UiRect CanvasRect() const { return RectIn(ParentRect()); }
   // The rectangle of the parent element, or the whole canvas.
   UiRect ParentRect() const;
+  // This element's rectangle inside a parent rectangle: for walks down a tree,
+  // which then work out each rectangle once instead of once per ancestor.
+  UiRect RectIn(const UiRect& parent) const;
+  // The rectangle that `object`'s children lay themselves out in, given the
+  // one `object` lies in: the whole canvas for a canvas, its own for an
+  // element, none for anything else.
+  static UiRect ChildrenRect(const GameObject& object, const UiRect& parent);
 
   static void DescribeFields(Fields<RectTransform>& f);
 };
