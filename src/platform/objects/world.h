@@ -110,7 +110,9 @@ class World {
     for (std::size_t i = 0; i < count; ++i) {
       if (Skipped(list[i].GetHandle()) & passBy) continue;
       Component* c = list[i].Get();
-      if (c && !c->IsBeingDestroyed() && c->IsActiveAndEnabled()) hook(*c);
+      // Passed the live byte, it is enabled and its object active: the lifecycle
+      // keeps the byte as it runs the enabled and disabled hooks.
+      if (c && !c->IsBeingDestroyed() && ((passBy & kNotLive) || c->IsActiveAndEnabled())) hook(*c);
     }
   }
 
