@@ -18,8 +18,9 @@ void AnimationSystem::Remove(Animator& animator) {
 void AnimationSystem::Evaluate(float deltaTime) {
   const std::size_t count = animators_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // Listed from its enabled hook to its disabled one, so listed is enabled and active.
     Animator* animator = animators_[i].Get();
-    if (animator && !animator->IsBeingDestroyed() && animator->IsActiveAndEnabled()) animator->Evaluate(deltaTime);
+    if (animator && !animator->IsBeingDestroyed()) animator->Evaluate(deltaTime);
   }
   std::erase_if(animators_, [](const Ref<Animator>& ref) { return !ref; });
 }
