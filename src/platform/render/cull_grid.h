@@ -26,7 +26,8 @@ struct CullRecord {
   std::uint64_t id = 0;
   int firstColumn = 0;
   int lastColumn = -1;  // first > last: in the list tested every frame
-  // The last Cull() that found it visible.
+  // The last Cull() that found it visible; for a volume, wholly in view,
+  // which makes each of its members visible in that Cull() too.
   std::uint32_t seenInCull = 0;
   // Goes up each time its place in the drawing order is to be found again.
   std::uint32_t listing = 0;

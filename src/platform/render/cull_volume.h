@@ -39,8 +39,11 @@ class CullVolume final : public Component {
 
   glm::vec2 size_{1.0f, 1.0f};
   glm::vec2 offset_{0.0f, 0.0f};
-  bool registered_ = false;             // signed in with the render system
-  bool overflowed_ = false;             // a part was found outside the box
+  bool registered_ = false;  // signed in with the render system
+  bool overflowed_ = false;  // a part was found outside the box
+  // Every member was listed by a Cull() that found the box wholly in view,
+  // and none joined or needs listing again since.
+  bool settled_ = false;
   std::uint32_t cullIndex_ = 0;         // its record in the render system, while signed in
   std::vector<std::uint32_t> members_;  // the records of the renderers it decides
 };

@@ -17,15 +17,16 @@ class DrawingOrder {
  public:
   // The record's renderer came into view in this Cull().
   void Enter(CullGrid::Index index, const CullRecord& record);
-  // Drops the entries whose records were not seen in Cull number `cull` or
-  // were listed again since (telling `left` of each renderer that left the
-  // view), then merges in what entered.
+  // Drops the entries whose records were not seen in Cull number `cull`
+  // (themselves or by a volume wholly in view) or were listed again since (telling `left` of each renderer that left
+  // the view), then merges in what entered.
   template <class Left>
   void Update(CullGrid& grid, std::uint32_t cull, Left&& left) {
     bool changed = !entering_.empty();
     std::erase_if(entries_, [&](const Entry& entry) {
       CullRecord& record = grid[entry.record];
-      const bool seen = record.seenInCull == cull;
+      const bool seen = record.seenInCull == cull ||
+                        (record.decidedBy != CullRecord::kNoVolume && grid[record.decidedBy].seenInCull == cull);
       if (seen && entry.listing == record.listing) return false;
       // Out of view, or listed again under a new order.
       if (!seen) {

@@ -128,6 +128,7 @@ void RenderSystem::Regroup(CullGrid::Index index) {
   grid_.Withdraw(index);
   record.decidedBy = decider;
   volume->members_.push_back(index);
+  volume->settled_ = false;
 }
 
 void RenderSystem::Leave(CullGrid::Index index) {
@@ -154,6 +155,7 @@ void RenderSystem::OrderChanged(Renderer& renderer) {
   // Its entry is stale now; the next Cull() lists it again where it belongs.
   ++record.listing;
   record.listed = false;
+  if (record.decidedBy != CullRecord::kNoVolume) grid_[record.decidedBy].volume->settled_ = false;
 }
 
 void RenderSystem::TakeOrderOf(CullRecord& record) {
@@ -233,9 +235,16 @@ void RenderSystem::TestVolume(CullRecord& record, const Bounds2D& view) {
   if (!record.bounds.Overlaps(view)) return;
   CullVolume& volume = *record.volume;
   if (view.Contains(record.bounds)) {
+    // Wholly in view in the last Cull() too, with every member listed then:
+    // the volume's own mark tells the drawing order they are all still seen.
+    const bool wholeBefore = record.seenInCull + 1 == cullCount_;
+    record.seenInCull = cullCount_;
+    if (wholeBefore && volume.settled_) return;
     for (const CullGrid::Index index : volume.members_) Seen(index, grid_[index]);
+    volume.settled_ = true;
     return;
   }
+  volume.settled_ = false;
   for (const CullGrid::Index index : volume.members_) {
     CullRecord& member = grid_[index];
     member.bounds = member.renderer->WorldBounds();

@@ -143,4 +143,34 @@ TEST_F(CullVolumeTest, VisibilityStaysExactWhenVolumesComeGoOrLoseTheirParts) {
   }
 }
 
+TEST_F(CullVolumeTest, AVolumeWhollyInViewFrameAfterFrameShowsWhatJoinsItReordersOrLeavesIt) {
+  Rig rig = MakeRig();
+  auto drawn = [&] {
+    std::vector<const engine::Renderer*> order;
+    for (const engine::Renderer* r : runtime_->GetRenderSystem().VisibleRenderers())
+      if (r != nullptr) order.push_back(r);
+    return order;
+  };
+  for (int i = 0; i < 3; ++i) Step();
+  ASSERT_EQ(drawn(), (std::vector<const engine::Renderer*>{&rig.arm, &rig.hand}));
+
+  engine::SpriteRenderer& joined = Square(rig.root, -1);
+  Step();
+  EXPECT_EQ(drawn(), (std::vector<const engine::Renderer*>{&rig.arm, &rig.hand, &joined}));
+  rig.arm.SetSortingOrder(5);
+  Step();
+  EXPECT_EQ(drawn(), (std::vector<const engine::Renderer*>{&rig.hand, &joined, &rig.arm}));
+  rig.hand.SetEnabled(false);
+  Step();
+  EXPECT_EQ(drawn(), (std::vector<const engine::Renderer*>{&joined, &rig.arm}));
+  rig.root.SetPosition({30, 0, 0});
+  Step();
+  EXPECT_TRUE(drawn().empty());
+  rig.root.SetPosition({0, 0, 0});
+  Step();
+  Step();
+  EXPECT_EQ(drawn(), (std::vector<const engine::Renderer*>{&joined, &rig.arm}));
+  EXPECT_TRUE(rig.arm.IsVisible() && joined.IsVisible() && !rig.hand.IsVisible());
+}
+
 }  // namespace
