@@ -117,9 +117,10 @@ bool Animator::Advance(float deltaTime) {
 }
 
 const AnimatorTransition* Animator::FindTransition() const {
-  for (const AnimatorTransition& transition : bound_->Transitions()) {
-    const bool fromHere =
-        transition.from == AnimatorTransition::kAnyState ? transition.to != state_ : transition.from == state_;
+  for (const std::size_t tried : bound_->TransitionsTriedIn(state_)) {
+    const AnimatorTransition& transition = bound_->Transitions()[tried];
+    // An any-state transition does not enter the state it would leave.
+    const bool fromHere = transition.from != AnimatorTransition::kAnyState || transition.to != state_;
     if (!fromHere || (transition.hasExitTime && NormalizedTime() < transition.exitTime)) continue;
     bool holds = true;
     for (const AnimatorCondition& condition : transition.conditions) holds = holds && Holds(condition);

@@ -252,6 +252,12 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(const nlohmann::jso
       });
       for (AnimatorTransition& transition : fromStates) controller->transitions_.push_back(std::move(transition));
     });
+  controller->triedIn_.resize(controller->states_.size());
+  for (std::size_t index = 0; index < controller->transitions_.size(); ++index)
+    for (std::size_t state = 0; state < controller->states_.size(); ++state)
+      if (const std::size_t from = controller->transitions_[index].from;
+          from == AnimatorTransition::kAnyState || from == state)
+        controller->triedIn_[state].push_back(index);
   return controller;
 }
 

@@ -85,6 +85,9 @@ class AnimatorController final : public Asset {
   // Any-state transitions first, then the others, each in file order: the
   // order in which they are tried.
   const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
+  // The indices of those that can leave `state` (its own and the any-state
+  // ones), in the same order: what an animator in that state tries every frame.
+  const std::vector<std::size_t>& TransitionsTriedIn(std::size_t state) const { return triedIn_[state]; }
   std::size_t DefaultState() const { return defaultState_; }
 
   // By name, without allocating; -1 when absent.
@@ -95,6 +98,7 @@ class AnimatorController final : public Asset {
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> transitions_;
+  std::vector<std::vector<std::size_t>> triedIn_;  // by state
   std::size_t defaultState_ = 0;
 };
 
