@@ -86,7 +86,7 @@ void Rigidbody2D::OnEnable() {
   // allocation on every activation of a pooled projectile.
   GetGameObject().VisitTree([this](GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-      auto* collider = dynamic_cast<Collider2D*>(&object.ComponentAt(i));
+      auto* collider = ComponentCast<Collider2D>(object.ComponentAt(i));
       if (collider && collider->InWorld() && collider->NearestRigidbody() == this &&
           collider->rigidbody_.Get() != this) {
         collider->Detach();

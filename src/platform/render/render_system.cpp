@@ -78,7 +78,7 @@ void RenderSystem::Add(CullVolume& volume) {
   // Renderers below it that signed in first come under it now.
   volume.GetGameObject().VisitTree([this](GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-      if (auto* renderer = dynamic_cast<Renderer*>(&object.ComponentAt(i)); renderer && renderer->registered_)
+      if (auto* renderer = ComponentCast<Renderer>(object.ComponentAt(i)); renderer && renderer->registered_)
         Regroup(renderer->cullIndex_);
   });
 }
@@ -98,7 +98,7 @@ void RenderSystem::BoundsChanged(CullVolume& volume) {
 void RenderSystem::ParentChanged(GameObject& root) {
   root.VisitTree([this](GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-      if (auto* renderer = dynamic_cast<Renderer*>(&object.ComponentAt(i)); renderer && renderer->registered_)
+      if (auto* renderer = ComponentCast<Renderer>(object.ComponentAt(i)); renderer && renderer->registered_)
         Regroup(renderer->cullIndex_);
   });
 }

@@ -229,7 +229,7 @@ void EventSystem::CollectControls() {
   for (Canvas* canvas : canvases_)
     canvas->GetGameObject().VisitTree([this](GameObject& object) {
       for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* control = dynamic_cast<Selectable*>(&object.ComponentAt(i));
+        auto* control = ComponentCast<Selectable>(object.ComponentAt(i));
         if (control && !control->IsBeingDestroyed() && control->IsActiveAndEnabled() && control->IsInteractable() &&
             control->Rect())
           controls_.push_back(control);
