@@ -4,18 +4,7 @@
 
 namespace engine {
 
-bool Wait::IsOver() const {
-  if (Time::FrameCount() <= issuedFrame) return false;
-  switch (kind) {
-    case Kind::NextFrame:
-      return true;
-    case Kind::GameTime:
-      return Time::GameTime() >= until;
-    case Kind::RealTime:
-      return Time::RealTime() >= until;
-  }
-  return true;
-}
+bool Wait::IsOver() const { return IsOverAt(Time::FrameCount(), Time::GameTime(), Time::RealTime()); }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
   wait = {Wait::Kind::NextFrame, 0.0, Time::FrameCount()};

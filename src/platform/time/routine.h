@@ -20,6 +20,19 @@ struct Wait {
   std::int64_t issuedFrame = 0;
 
   bool IsOver() const;
+  // The same against a reading of the clock taken once for many waits.
+  bool IsOverAt(std::int64_t frame, double gameTime, double realTime) const {
+    if (frame <= issuedFrame) return false;
+    switch (kind) {
+      case Kind::NextFrame:
+        return true;
+      case Kind::GameTime:
+        return gameTime >= until;
+      case Kind::RealTime:
+        return realTime >= until;
+    }
+    return true;
+  }
 };
 
 struct NextFrame {};

@@ -4,13 +4,14 @@
 
 #include "platform/log.h"
 #include "platform/objects/component.h"
+#include "platform/time/time.h"
 
 namespace engine {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine.Valid()) return {};
   const std::uint64_t id = ++lastId_;
-  entries_.push_back({id, Ref<Component>(&owner), std::move(routine)});
+  entries_.push_back({id, Ref<Component>(&owner), std::move(routine), {}});
   // The first step runs now, as part of the caller's hook. Index, not reference:
   // the routine may start others and grow the vector.
   const std::size_t index = entries_.size() - 1;
@@ -30,6 +31,7 @@ bool RoutineScheduler::Advance(std::size_t index) {
     Log::Error("Routine failed: " + DescribeException(error), entry.owner.Get());
     return false;
   }
+  if (goesOn) entry.wait = entry.routine.CurrentWait();
   return goesOn && !entry.stopped;
 }
 
@@ -62,15 +64,20 @@ std::size_t RoutineScheduler::Count() const {
 
 void RoutineScheduler::ResumeDue() {
   ++resumeDepth_;
+  // Time stands still while the routines run.
+  const std::int64_t frame = Time::FrameCount();
+  const double gameTime = Time::GameTime();
+  const double realTime = Time::RealTime();
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
-    if (entry.stopped) continue;
+    if (entry.stopped || !entry.wait.IsOverAt(frame, gameTime, realTime)) continue;
+    // An owner gone without stopping its routines (its hooks stop them) only
+    // matters when the routine would go on.
     if (!entry.owner) {
       entry.stopped = true;
       continue;
     }
-    if (!entry.routine.CurrentWait().IsOver()) continue;
     if (!Advance(i)) entries_[i].stopped = true;
   }
   --resumeDepth_;

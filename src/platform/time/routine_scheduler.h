@@ -36,6 +36,9 @@ class RoutineScheduler {
     std::uint64_t id;
     Ref<Component> owner;
     Routine routine;
+    // What it waits for, copied from the routine after each step, so that the
+    // frame's check reads this list alone and not every routine's own memory.
+    Wait wait;
     bool stopped = false;
   };
 
