@@ -1,7 +1,5 @@
 #include "characters/battle_entity.h"
 
-#include <algorithm>
-
 #include "characters/character.h"
 #include "core/float_math.h"
 #include "platform/runtime.h"
@@ -42,19 +40,9 @@ double BattleEntity::LevelTime() const { return engine::Time::GameTime() - start
 
 void BattleEntity::SetControlledCharacter(Character* character) { controlledCharacter_ = character; }
 
-void BattleEntity::CharacterMoved(const Character& character) {
-  const std::uint32_t slot = character.GetHandle().index;
-  // Grown with the handle slots, which only grow when the world does.
-  if (slot >= movedBySlot_.size()) movedBySlot_.resize(std::max<std::size_t>(slot + 1, 2 * movedBySlot_.size()));
-  movedBySlot_[slot] = 1;
-}
+void BattleEntity::CharacterMoved(const Character& character) { moved_.Set(character.GetHandle(), 1, true); }
 
-bool BattleEntity::TakeMoved(const engine::Ref<Character>& character) {
-  const std::uint32_t slot = character.GetHandle().index;
-  if (slot >= movedBySlot_.size() || !movedBySlot_[slot]) return false;
-  movedBySlot_[slot] = 0;
-  return true;
-}
+bool BattleEntity::TakeMoved(const engine::Ref<Character>& character) { return moved_.Take(character.GetHandle(), 1); }
 
 bool BattleEntity::GameInPause() { return IsApproximatelyZero(engine::Time::TimeScale()) || LevelIsOver(); }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "characters/i_damageable.h"
 #include "platform/objects/object.h"
+#include "platform/objects/slot_bits.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ class BattleEntity {
   engine::Ref<Character> controlledCharacter_;
   std::vector<engine::Ref<Character>> enemiesCharacters_;
   std::vector<engine::Ref<IDamageable>> damageableObjects_;
-  std::vector<std::uint8_t> movedBySlot_;
+  engine::SlotBits moved_;
 };
 
 }  // namespace game

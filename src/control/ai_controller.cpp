@@ -192,7 +192,10 @@ void AIController::UpdateIsVisibleState() {
 
 void AIController::SetEnabledControl(bool enabled) {
   enabledControl_ = enabled;
-  if (enabled) SetHooksResting(false);
+  if (!enabled) return;
+  // Its character rests only while it is dormant.
+  SetHooksResting(false);
+  if (Character* character = controlledCharacter_.Get()) character->SetDormant(false);
 }
 
 void AIController::OnEnabledControl(bool visible) {

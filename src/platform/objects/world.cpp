@@ -1,7 +1,5 @@
 #include "platform/objects/world.h"
 
-#include <algorithm>
-
 #include "platform/log.h"
 #include "platform/objects/lifecycle.h"
 #include "platform/runtime.h"
@@ -86,28 +84,18 @@ void World::DestroyNow(Component& component) {
 }
 
 void World::Forgotten(const Component& component, bool created) {
-  const Handle handle = component.GetHandle();
-  if (handle.index < skippedBySlot_.size()) skippedBySlot_[handle.index] = 0;
+  skipped_.Clear(component.GetHandle());
   if (!created) return;
   ++destroyedSinceTidy_;
   hookListsHaveDead_ = true;
 }
 
 void World::SetHooksResting(const Component& component, bool resting) {
-  SetSkipped(component.GetHandle(), kResting, resting);
+  skipped_.Set(component.GetHandle(), kResting, resting);
 }
 
-void World::SetHooksLive(const Component& component, bool live) { SetSkipped(component.GetHandle(), kNotLive, !live); }
-
-void World::SetSkipped(Handle handle, std::uint8_t reason, bool on) {
-  if (handle.index == 0) return;  // made with no run: it is in no walk
-  if (handle.index >= skippedBySlot_.size()) {
-    if (!on) return;
-    // Grown with the handle slots, which only grow when the world does.
-    skippedBySlot_.resize(std::max<std::size_t>(handle.index + 1, 2 * skippedBySlot_.size()));
-  }
-  std::uint8_t& skipped = skippedBySlot_[handle.index];
-  skipped = static_cast<std::uint8_t>(on ? (skipped | reason) : (skipped & ~reason));
+void World::SetHooksLive(const Component& component, bool live) {
+  skipped_.Set(component.GetHandle(), kNotLive, !live);
 }
 
 void World::RemoveDeadComponents() {

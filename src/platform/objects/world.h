@@ -6,6 +6,7 @@
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/object.h"
+#include "platform/objects/slot_bits.h"
 
 namespace engine {
 
@@ -98,10 +99,7 @@ class World {
   // those it may call.
   static constexpr std::uint8_t kResting = 1;
   static constexpr std::uint8_t kNotLive = 2;  // not enabled, or its object not active
-  std::uint8_t Skipped(Handle handle) const {
-    return handle.index < skippedBySlot_.size() ? skippedBySlot_[handle.index] : 0;
-  }
-  void SetSkipped(Handle handle, std::uint8_t reason, bool on);
+  std::uint8_t Skipped(Handle handle) const { return skipped_.Get(handle); }
   // Passes by the components skipped for any of the reasons in `passBy`;
   // searches pass none.
   template <class F>
@@ -124,7 +122,7 @@ class World {
   std::vector<PendingDestroy> pending_;
   // Cleared when the component goes, so that the slot's next tenant starts
   // with nothing passed.
-  std::vector<std::uint8_t> skippedBySlot_;
+  SlotBits skipped_;
   // Created components destroyed since the lists were last tidied: the full
   // list is only tidied once they are a good share of it.
   std::uint64_t createdCount_ = 0;

@@ -18,8 +18,9 @@ class DrawingOrder {
   // The record's renderer came into view in this Cull().
   void Enter(CullGrid::Index index, const CullRecord& record);
   // Drops the entries whose records were not seen in Cull number `cull`
-  // (themselves or by a volume wholly in view) or were listed again since (telling `left` of each renderer that left
-  // the view), then merges in what entered.
+  // (themselves, or by a volume wholly in view) or were listed again since,
+  // telling `left` of each renderer that left the view; then merges in what
+  // entered.
   template <class Left>
   void Update(CullGrid& grid, std::uint32_t cull, Left&& left) {
     bool changed = !entering_.empty();
