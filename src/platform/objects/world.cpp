@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::uint8_t kWalkedHooks[] = {FrameHooks::kPhysicsStep, FrameHooks::kUpdate, FrameHooks::kLateUpdate};
+
+}  // namespace
+
 void World::Register(Component& component) {
   component.creationOrder_ = ++createdCount_;
   const Ref<Component> ref(&component);
@@ -16,11 +22,11 @@ void World::Register(Component& component) {
   const std::uint8_t hooks = component.frameHooks_;
   if (hooks == 0) return;
   unstarted_.push_back(ref);
-  for (std::uint8_t hook : {FrameHooks::kPhysicsStep, FrameHooks::kUpdate, FrameHooks::kLateUpdate})
-    if (hooks & hook) ListOf(hook).push_back(ref);
+  for (std::uint8_t hook : kWalkedHooks)
+    if (hooks & hook) ListOf(hook).CandidateCreated();
 }
 
-std::vector<Ref<Component>>& World::ListOf(std::uint8_t frameHook) {
+HookList& World::ListOf(std::uint8_t frameHook) {
   switch (frameHook) {
     case FrameHooks::kPhysicsStep:
       return physicsSteppers_;
@@ -86,23 +92,42 @@ void World::DestroyNow(Component& component) {
 void World::Forgotten(const Component& component, bool created) {
   skipped_.Clear(component.GetHandle());
   if (!created) return;
+  for (std::uint8_t hook : kWalkedHooks)
+    if (component.frameHooks_ & hook) {
+      ListOf(hook).Leave(component);
+      ListOf(hook).CandidateDestroyed();
+    }
   ++destroyedSinceTidy_;
-  hookListsHaveDead_ = true;
+  unstartedHaveDead_ = true;
 }
 
-void World::SetHooksResting(const Component& component, bool resting) {
+void World::SetHooksResting(Component& component, bool resting) {
   skipped_.Set(component.GetHandle(), kResting, resting);
+  RefreshHookLists(component);
 }
 
-void World::SetHooksLive(const Component& component, bool live) {
+void World::SetHooksLive(Component& component, bool live) {
   skipped_.Set(component.GetHandle(), kNotLive, !live);
+  RefreshHookLists(component);
+}
+
+void World::RefreshHookLists(Component& component) {
+  if (component.creationOrder_ == 0) return;  // not created yet: it joins once live
+  const bool walked = (Skipped(component.GetHandle()) & (kResting | kNotLive)) == 0;
+  for (std::uint8_t hook : kWalkedHooks) {
+    if (!(component.frameHooks_ & hook)) continue;
+    if (walked)
+      ListOf(hook).Join(component);
+    else
+      ListOf(hook).Leave(component);
+  }
 }
 
 void World::RemoveDeadComponents() {
   const auto dead = [](const Ref<Component>& c) { return !c; };
-  if (hookListsHaveDead_) {
-    for (auto* list : {&physicsSteppers_, &updaters_, &lateUpdaters_, &unstarted_}) std::erase_if(*list, dead);
-    hookListsHaveDead_ = false;
+  if (unstartedHaveDead_) {
+    std::erase_if(unstarted_, dead);
+    unstartedHaveDead_ = false;
   }
   // Amortised: the full list is long and only searched, never walked per frame.
   if (destroyedSinceTidy_ == 0 || 4 * destroyedSinceTidy_ < components_.size()) return;

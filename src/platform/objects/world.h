@@ -5,6 +5,7 @@
 
 #include "platform/objects/component.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/hook_list.h"
 #include "platform/objects/object.h"
 #include "platform/objects/slot_bits.h"
 
@@ -12,8 +13,8 @@ namespace engine {
 
 // The live objects of all loaded scenes: the creation-ordered lists of created
 // components that the frame loop walks, and deferred destruction. Besides the
-// list of every component, each per-frame hook has a list of the components
-// whose type overrides it, so a frame costs what the active hooks do.
+// list of every component, each per-frame hook has a list of the live, awake
+// components whose type overrides it, so a frame costs what the active hooks do.
 class World {
  public:
   // Room for this many destructions waiting at once, so that destroying in
@@ -36,7 +37,7 @@ class World {
   // hooks rest.
   template <class F>
   void ForEachActiveWith(std::uint8_t frameHook, F&& hook) {
-    Walk(ListOf(frameHook), hook, kResting | kNotLive);
+    ListOf(frameHook).Walk(hook, createdCount_);
   }
   // The same over the components with per-frame hooks that have not been
   // started; `start` marks them started, and those it marked leave the list.
@@ -50,11 +51,11 @@ class World {
   }
 
   // See Component::SetHooksResting.
-  void SetHooksResting(const Component& component, bool resting);
+  void SetHooksResting(Component& component, bool resting);
   bool HooksResting(const Component& component) const { return Skipped(component.GetHandle()) & kResting; }
   // Told by the lifecycle when a created component's enabled hook has run
   // (true) and when its disabled hook has (false).
-  void SetHooksLive(const Component& component, bool live);
+  void SetHooksLive(Component& component, bool live);
 
   // Marks a scene object or component for destruction after the late update of
   // the frame in which `delaySeconds` of game time have passed.
@@ -92,11 +93,12 @@ class World {
   void RemoveDeadComponents();
   // A component is being destroyed; `created`: it was in the lists.
   void Forgotten(const Component& component, bool created);
-  std::vector<Ref<Component>>& ListOf(std::uint8_t frameHook);
-  // Why a component's per-frame hooks are passed by, kept by handle slot beside
-  // the lists: a walk then passes a resting, disabled or inactive component
-  // without reading it (a hidden menu has dozens), and reads in full only
-  // those it may call.
+  HookList& ListOf(std::uint8_t frameHook);
+  // Joins or leaves the hook lists of its type as its bits now say.
+  void RefreshHookLists(Component& component);
+  // Why a component's per-frame hooks are passed by, kept by handle slot: the
+  // start walk passes a disabled or inactive component without reading it (a
+  // hidden menu has dozens), and the hook lists hold those with neither bit.
   static constexpr std::uint8_t kResting = 1;
   static constexpr std::uint8_t kNotLive = 2;  // not enabled, or its object not active
   std::uint8_t Skipped(Handle handle) const { return skipped_.Get(handle); }
@@ -116,9 +118,9 @@ class World {
 
   std::vector<Ref<Component>> components_;
   std::vector<Ref<Component>> unstarted_;
-  std::vector<Ref<Component>> physicsSteppers_;
-  std::vector<Ref<Component>> updaters_;
-  std::vector<Ref<Component>> lateUpdaters_;
+  HookList physicsSteppers_;
+  HookList updaters_;
+  HookList lateUpdaters_;
   std::vector<PendingDestroy> pending_;
   // Cleared when the component goes, so that the slot's next tenant starts
   // with nothing passed.
@@ -127,7 +129,7 @@ class World {
   // list is only tidied once they are a good share of it.
   std::uint64_t createdCount_ = 0;
   std::size_t destroyedSinceTidy_ = 0;
-  bool hookListsHaveDead_ = false;
+  bool unstartedHaveDead_ = false;
 };
 
 // Shorthands on the current runtime's world.

@@ -27,17 +27,25 @@ class RoutineRecorder : public HookRecorder {
   }
 };
 
-// Wakes another component's resting hooks, and enables another, from its own update.
+// From its own update: wakes another component's resting hooks, enables
+// another, disables a third, and disables and enables again a fourth.
 class Waker : public HookRecorder {
  public:
   engine::Component* sleeper = nullptr;
   engine::Behaviour* disabled = nullptr;
+  engine::Behaviour* disabling = nullptr;
+  engine::Behaviour* toggled = nullptr;
 
  protected:
   void OnUpdate() override {
     HookRecorder::OnUpdate();
     if (sleeper) sleeper->SetHooksResting(false);
     if (disabled) disabled->SetEnabled(true);
+    if (disabling) disabling->SetEnabled(false);
+    if (toggled) {
+      toggled->SetEnabled(false);
+      toggled->SetEnabled(true);
+    }
   }
 };
 
@@ -155,6 +163,27 @@ TEST_F(FrameOrderTest, RestingHooksArePassedByUntilWokenAndThenRunInTheirTurn) {
   Step();
   EXPECT_THAT(HookRecorder::Journal(), ElementsAre("A.physics", "D.physics", "A.update", "C.enable", "B.update",
                                                    "C.update", "D.update", "A.late", "B.late", "C.late", "D.late"));
+}
+
+TEST_F(FrameOrderTest, ChangesMidWalkTakeEffectOnlyWhereTheWalkHasNotBeen) {
+  frameSeconds_ = 0.02f;  // one physics step a frame
+  auto& resting = engine::GameObject::Create("A").AddComponent<HookRecorder>();
+  auto& waker = engine::GameObject::Create("B").AddComponent<Waker>();
+  engine::GameObject::Create("C").AddComponent<HookRecorder>();
+  auto& disabling = engine::GameObject::Create("D").AddComponent<HookRecorder>();
+  auto& toggled = engine::GameObject::Create("E").AddComponent<HookRecorder>();
+  resting.SetHooksResting(true);
+  Step();
+  waker.sleeper = &resting;
+  waker.disabling = &disabling;
+  waker.toggled = &toggled;
+  HookRecorder::Journal().clear();
+  Step();
+  // A, woken behind B's turn, waits for the next walk; D, disabled ahead of
+  // it, is passed by; E, disabled and enabled again, runs once in its turn.
+  EXPECT_THAT(HookRecorder::Journal(),
+              ElementsAre("B.physics", "C.physics", "D.physics", "E.physics", "B.update", "D.disable", "E.disable",
+                          "E.enable", "C.update", "E.update", "A.late", "B.late", "C.late", "E.late"));
 }
 
 TEST_F(FrameOrderTest, AComponentInTheSlotOfADestroyedRestingOneIsAwake) {
