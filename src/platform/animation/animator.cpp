@@ -70,7 +70,7 @@ void Animator::Evaluate(float deltaTime) {
   if (const AnimatorTransition* transition = FindTransition()) {
     for (const AnimatorCondition& condition : transition->conditions)
       if (bound_->Parameters()[condition.parameter].type == AnimatorParameterType::Trigger)
-        values_[condition.parameter].flag = false;
+        Change(values_[condition.parameter].flag, false);
     EnterState(transition->to);
     if (!Advance(0.0f)) return;
   }
@@ -116,7 +116,8 @@ bool Animator::Advance(float deltaTime) {
   return serial == stateSerial_ && bound_ == controller_;
 }
 
-const AnimatorTransition* Animator::FindTransition() const {
+const AnimatorTransition* Animator::FindTransition() {
+  if (heldNoneInState_ == stateSerial_ && heldNoneWithValues_ == valuesSerial_) return nullptr;
   for (const std::size_t tried : bound_->TransitionsTriedIn(state_)) {
     const AnimatorTransition& transition = bound_->Transitions()[tried];
     // An any-state transition does not enter the state it would leave.
@@ -125,6 +126,10 @@ const AnimatorTransition* Animator::FindTransition() const {
     bool holds = true;
     for (const AnimatorCondition& condition : transition.conditions) holds = holds && Holds(condition);
     if (holds) return &transition;
+  }
+  if (!bound_->TriesExitTimeIn(state_)) {
+    heldNoneInState_ = stateSerial_;
+    heldNoneWithValues_ = valuesSerial_;
   }
   return nullptr;
 }
@@ -211,28 +216,28 @@ AnimatorValue Animator::ValueOf(std::string_view name, const Access& access) con
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (AnimatorValue* v = Value(name, {Access::Kind::Flag, "set", "a bool"})) v->flag = value;
+  if (AnimatorValue* v = Value(name, {Access::Kind::Flag, "set", "a bool"})) Change(v->flag, value);
 }
 bool Animator::GetBool(std::string_view name) const {
   return ValueOf(name, {Access::Kind::Flag, "read", "a bool"}).flag;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-  if (AnimatorValue* v = Value(name, {Access::Kind::Float, "set", "a float"})) v->number = value;
+  if (AnimatorValue* v = Value(name, {Access::Kind::Float, "set", "a float"})) Change(v->number, value);
 }
 float Animator::GetFloat(std::string_view name) const {
   return ValueOf(name, {Access::Kind::Float, "read", "a float"}).number;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-  if (AnimatorValue* v = Value(name, {Access::Kind::Int, "set", "an int"})) v->integer = value;
+  if (AnimatorValue* v = Value(name, {Access::Kind::Int, "set", "an int"})) Change(v->integer, value);
 }
 int Animator::GetInteger(std::string_view name) const {
   return ValueOf(name, {Access::Kind::Int, "read", "an int"}).integer;
 }
 void Animator::SetTrigger(std::string_view name) {
-  if (AnimatorValue* v = Value(name, {Access::Kind::Flag, "fire", "a trigger"})) v->flag = true;
+  if (AnimatorValue* v = Value(name, {Access::Kind::Flag, "fire", "a trigger"})) Change(v->flag, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (AnimatorValue* v = Value(name, {Access::Kind::Flag, "reset", "a trigger"})) v->flag = false;
+  if (AnimatorValue* v = Value(name, {Access::Kind::Flag, "reset", "a trigger"})) Change(v->flag, false);
 }
 
 }  // namespace engine

@@ -87,13 +87,22 @@ class Animator final : public Behaviour {
   // Moves the current state's time on and fires the events passed; false
   // when an event changed the state or the controller.
   bool Advance(float deltaTime);
-  const AnimatorTransition* FindTransition() const;
+  // The transition to take now, if any. Not tried again while the state, the
+  // parameters and, where an exit time counts, the time are as when none held.
+  const AnimatorTransition* FindTransition();
   bool Holds(const AnimatorCondition& condition) const;
 
   // -1 (and an error line) when there is no such parameter of that kind.
   int FindParameter(std::string_view name, const Access& access) const;
   AnimatorValue* Value(std::string_view name, const Access& access);
   AnimatorValue ValueOf(std::string_view name, const Access& access) const;
+  // Sets a value, counting it as a change only when it is one.
+  template <class T>
+  void Change(T& value, T to) {
+    if (value == to) return;
+    value = to;
+    ++valuesSerial_;
+  }
 
   const AnimatorController* controller_ = nullptr;
   const AnimatorController* bound_ = nullptr;  // the controller the state below belongs to
@@ -104,6 +113,10 @@ class Animator final : public Behaviour {
   bool startEventsPending_ = false;  // its events at time 0 have not fired yet
   double stateTime_ = 0.0;           // clip seconds since the state was entered
   std::uint64_t stateSerial_ = 0;    // counts state changes, to notice those made by hooks and events
+  std::uint64_t valuesSerial_ = 0;   // counts parameter changes
+  // The two counts when no transition held and none waited for an exit time.
+  std::uint64_t heldNoneInState_ = static_cast<std::uint64_t>(-1);
+  std::uint64_t heldNoneWithValues_ = 0;
   int hookDepth_ = 0;
   ClipBinding binding_;
 };

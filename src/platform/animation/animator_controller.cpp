@@ -256,8 +256,10 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(const nlohmann::jso
   for (std::size_t index = 0; index < controller->transitions_.size(); ++index)
     for (std::size_t state = 0; state < controller->states_.size(); ++state)
       if (const std::size_t from = controller->transitions_[index].from;
-          from == AnimatorTransition::kAnyState || from == state)
-        controller->triedIn_[state].push_back(index);
+          from == AnimatorTransition::kAnyState || from == state) {
+        controller->triedIn_[state].indices.push_back(index);
+        controller->triedIn_[state].exitTime |= controller->transitions_[index].hasExitTime;
+      }
   return controller;
 }
 

@@ -87,7 +87,10 @@ class AnimatorController final : public Asset {
   const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
   // The indices of those that can leave `state` (its own and the any-state
   // ones), in the same order: what an animator in that state tries every frame.
-  const std::vector<std::size_t>& TransitionsTriedIn(std::size_t state) const { return triedIn_[state]; }
+  const std::vector<std::size_t>& TransitionsTriedIn(std::size_t state) const { return triedIn_[state].indices; }
+  // Whether one of those waits for an exit time: whether the time in `state`
+  // alone can let one through.
+  bool TriesExitTimeIn(std::size_t state) const { return triedIn_[state].exitTime; }
   std::size_t DefaultState() const { return defaultState_; }
 
   // By name, without allocating; -1 when absent.
@@ -98,7 +101,11 @@ class AnimatorController final : public Asset {
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> transitions_;
-  std::vector<std::vector<std::size_t>> triedIn_;  // by state
+  struct Tried {
+    std::vector<std::size_t> indices;
+    bool exitTime = false;
+  };
+  std::vector<Tried> triedIn_;  // by state
   std::size_t defaultState_ = 0;
 };
 
