@@ -113,7 +113,9 @@ void World::SetHooksLive(Component& component, bool live) {
 
 void World::RefreshHookLists(Component& component) {
   if (component.creationOrder_ == 0) return;  // not created yet: it joins once live
-  const bool walked = (Skipped(component.GetHandle()) & (kResting | kNotLive)) == 0;
+  // One being destroyed never joins again, whatever the destroyed hooks of its
+  // neighbours wake: it is forgotten before it goes.
+  const bool walked = !component.beingDestroyed_ && (Skipped(component.GetHandle()) & (kResting | kNotLive)) == 0;
   for (std::uint8_t hook : kWalkedHooks) {
     if (!(component.frameHooks_ & hook)) continue;
     if (walked)
