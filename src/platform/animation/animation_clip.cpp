@@ -150,9 +150,20 @@ std::unique_ptr<AnimationClip> AnimationClip::Read(const nlohmann::json& value, 
   return clip;
 }
 
+double RemainderOfLoops(double elapsed, double length) {
+  // fmod's own loop costs more than the rest of a frame's posing of a
+  // character. One division gives the loops, or one loop too many when the
+  // quotient rounds up to a whole number, and one fused multiply-add the
+  // remainder, exactly: the true one, or that minus one length, is a multiple
+  // of the smaller of the two numbers' units and no greater than the length.
+  if (!(elapsed > 0.0 && length > 0.0 && elapsed / length < 0x1p52)) return std::fmod(elapsed, length);
+  const double rest = std::fma(-std::trunc(elapsed / length), length, elapsed);
+  return rest < 0.0 ? rest + length : rest;
+}
+
 float AnimationClip::LocalTime(double elapsed) const {
   if (!loop_) return static_cast<float>(std::min(elapsed, static_cast<double>(length_)));
-  return static_cast<float>(std::fmod(elapsed, static_cast<double>(length_)));
+  return static_cast<float>(RemainderOfLoops(elapsed, static_cast<double>(length_)));
 }
 
 }  // namespace engine

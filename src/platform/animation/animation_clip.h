@@ -14,6 +14,9 @@ namespace engine {
 
 class LoadContext;
 
+// std::fmod(elapsed, length), bit for bit, for the elapsed time of a looping clip.
+double RemainderOfLoops(double elapsed, double length);
+
 // A named function of the animated object's components, called when the clip's
 // time passes `time` (the walk calls "PlayStepSound" at each footstep).
 struct AnimationEvent {

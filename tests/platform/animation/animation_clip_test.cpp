@@ -1,5 +1,8 @@
 #include "platform/animation/animation_clip.h"
 
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,33 @@ TEST_F(AnimationClipTest, ALoopingClipWrapsAndAClampedOneHoldsItsEnd) {
   Step(10);
   EXPECT_NEAR(body.LocalEulerAngles().z, 90.0f, 1e-3f);
   EXPECT_FLOAT_EQ(hero.NormalizedTime(), 2.25f) << "the state's time runs on past a clamped clip's end";
+}
+
+TEST(RemainderOfLoops, IsFmodBitForBit) {
+  std::mt19937_64 random(19);
+  std::uniform_real_distribution<double> spread(0.0, 1.0);
+  const double lengths[] = {0.1, 0.15, 0.25, 0.3, 1.0 / 3.0, 0.5, 0.6, 1.6, 5.0, 1e-7, 3e5};
+  for (const double length : lengths) {
+    std::vector<double> elapsed = {0.0,
+                                   -0.0,
+                                   length,
+                                   2.0 * length,
+                                   7.0 * length,
+                                   std::nextafter(length, 0.0),
+                                   std::nextafter(3.0 * length, 0.0),
+                                   std::nextafter(3.0 * length, 9.0),
+                                   1e18,
+                                   -0.3};
+    // Times as an animator adds them up, frame by frame, and anywhere.
+    double sum = 0.0;
+    for (int frame = 0; frame < 2000; ++frame) elapsed.push_back(sum += 1.0 / 60.0);
+    for (int i = 0; i < 2000; ++i) elapsed.push_back(spread(random) * 1e4 * length);
+    for (const double e : elapsed) {
+      const double expected = std::fmod(e, length);
+      const double actual = engine::RemainderOfLoops(e, length);
+      ASSERT_EQ(std::memcmp(&expected, &actual, sizeof expected), 0) << e << " % " << length;
+    }
+  }
 }
 
 TEST_F(AnimationClipTest, TheActiveFlagStepsFromKeyToKey) {
