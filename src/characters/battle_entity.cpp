@@ -42,8 +42,6 @@ void BattleEntity::SetControlledCharacter(Character* character) { controlledChar
 
 void BattleEntity::CharacterMoved(const Character& character) { moved_.Set(character.GetHandle(), 1, true); }
 
-bool BattleEntity::TakeMoved(const engine::Ref<Character>& character) { return moved_.Take(character.GetHandle(), 1); }
-
 bool BattleEntity::GameInPause() { return IsApproximatelyZero(engine::Time::TimeScale()) || LevelIsOver(); }
 
 }  // namespace game

@@ -42,7 +42,7 @@ class BattleEntity {
   // check over thousands of standing enemies reads only those that moved.
   void CharacterMoved(const Character& character);
   // Whether `character` moved since it was last taken; forgets it.
-  bool TakeMoved(const engine::Ref<Character>& character);
+  bool TakeMoved(const engine::Ref<Character>& character) { return moved_.Take(character.GetHandle(), 1); }
 
   bool IsGameOver = false;
 
