@@ -44,6 +44,9 @@ bool GroundSensor::Exit(const engine::Collider2D& collider) {
 }
 
 void GroundSensor::ForgetDestroyed() {
+  const std::uint64_t releases = engine::HandleTable::Releases();
+  if (releases == releasesSeen_) return;
+  releasesSeen_ = releases;
   for (std::size_t i = overlaps_.size(); i-- > 0;) {
     if (overlaps_[i].collider) continue;
     const bool ground = overlaps_[i].ground;

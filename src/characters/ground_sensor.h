@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -25,7 +26,8 @@ class GroundSensor {
   bool Enter(engine::Collider2D& collider, bool ground);
   // True for a known collider's last shape out.
   bool Exit(const engine::Collider2D& collider);
-  // Colliders destroyed while overlapping may never report leaving.
+  // Colliders destroyed while overlapping may never report leaving. Looks
+  // only when objects have been destroyed since it last did.
   void ForgetDestroyed();
 
   // Ground colliders overlapping the area.
@@ -46,6 +48,7 @@ class GroundSensor {
   void GroundLeft();
 
   std::vector<Overlap> overlaps_;
+  std::uint64_t releasesSeen_ = 0;  // HandleTable::Releases() when it last looked
   int groundCollided_ = 0;
   engine::Ref<engine::Collider2D> lastColision_;
   std::function<void(bool inAir)> inAirChanged_;

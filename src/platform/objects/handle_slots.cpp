@@ -29,6 +29,7 @@ void HandleSlots::Release(Handle handle) {
   if (slot.generation != handle.generation) return;
   slot = {};
   freeSlots_.push_back(handle.index);
+  ++releases_;
 }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class HandleSlots {
   Handle Acquire(Object* object, std::uint64_t objectId);
   // Only the handle the slot was acquired with frees it; any other is ignored.
   void Release(Handle handle);
+  // How many slots have been freed: while it stays the same, every handle that
+  // resolved still does.
+  std::uint64_t Releases() const { return releases_; }
   Object* Resolve(Handle handle) const {
     if (handle.index >= slots_.size()) return nullptr;
     const Slot& slot = slots_[handle.index];
@@ -39,6 +42,7 @@ class HandleSlots {
   };
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
+  std::uint64_t releases_ = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@ class HandleTable {
     const RunState* run = RunState::Current();
     return run ? run->handles_.Resolve(handle) : nullptr;
   }
+  // See HandleSlots::Releases; 0 with no run.
+  static std::uint64_t Releases() {
+    const RunState* run = RunState::Current();
+    return run ? run->handles_.Releases() : 0;
+  }
 
  private:
   friend class Object;
