@@ -15,6 +15,7 @@
 #include "flow/game_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
+#include "platform/objects/component_cast.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
 #include "platform/objects/transform.h"
@@ -193,7 +194,7 @@ void Character::SetFlash(float flash) {
   GetGameObject().VisitTree([flash](engine::GameObject& part) {
     // Component by component: a list of them would allocate at every hit.
     for (std::size_t i = 0; i < part.ComponentCount(); ++i)
-      if (auto* picture = dynamic_cast<engine::SpriteRenderer*>(&part.ComponentAt(i))) picture->SetFlash(flash);
+      if (auto* picture = engine::ComponentCast<engine::SpriteRenderer>(part.ComponentAt(i))) picture->SetFlash(flash);
   });
 }
 

@@ -111,6 +111,7 @@ class Component : public Object {
   template <class T>
   friend class FrameHooksOf;
   friend class Behaviour;
+  friend class RoutineScheduler;
 
   GameObject* owner_ = nullptr;     // the owner, which outlives its components
   Transform* transform_ = nullptr;  // the owner's, which lives as long as the owner
@@ -118,6 +119,9 @@ class Component : public Object {
   // type being known (see MakeComponent).
   std::uint8_t frameHooks_ = FrameHooks::kAll;
   std::uint64_t creationOrder_ = 0;
+  // The scheduler's entries for its routines: a deactivation then looks for
+  // them only when there are some.
+  std::uint32_t routines_ = 0;
   bool created_ = false;
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not since

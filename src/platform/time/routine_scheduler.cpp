@@ -12,6 +12,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine.Valid()) return {};
   const std::uint64_t id = ++lastId_;
   entries_.push_back({id, Ref<Component>(&owner), std::move(routine), {}});
+  ++owner.routines_;
   // The first step runs now, as part of the caller's hook. Index, not reference:
   // the routine may start others and grow the vector.
   const std::size_t index = entries_.size() - 1;
@@ -42,6 +43,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
+  if (owner.routines_ == 0) return;
   const Handle target = owner.GetHandle();
   for (Entry& entry : entries_)
     if (entry.owner.GetHandle() == target) entry.stopped = true;
@@ -85,7 +87,11 @@ void RoutineScheduler::ResumeDue() {
 }
 
 void RoutineScheduler::RemoveStopped() {
-  std::erase_if(entries_, [](const Entry& e) { return e.stopped; });
+  std::erase_if(entries_, [](const Entry& e) {
+    if (!e.stopped) return false;
+    if (Component* owner = e.owner.Get()) --owner->routines_;
+    return true;
+  });
 }
 
 }  // namespace engine
