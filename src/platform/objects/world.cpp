@@ -76,7 +76,7 @@ void World::DestroyNow(GameObject& object) {
     for (std::size_t i = 1; i < o.ComponentCount(); ++i) {
       Component& component = o.ComponentAt(i);
       Lifecycle::Destroying(component);
-      Forgotten(component, component.created_);
+      Forgotten(component);
     }
   });
   std::unique_ptr<GameObject> owned = object.DetachFromOwner();
@@ -85,18 +85,17 @@ void World::DestroyNow(GameObject& object) {
 void World::DestroyNow(Component& component) {
   if (component.beingDestroyed_) return;
   Lifecycle::Destroying(component);
-  Forgotten(component, component.created_);
+  Forgotten(component);
   std::unique_ptr<Component> owned = component.GetGameObject().DetachComponent(component);
 }
 
-void World::Forgotten(const Component& component, bool created) {
+void World::Forgotten(Component& component) {
+  // Being destroyed, it leaves the hook lists for good.
+  RefreshHookLists(component);
   skipped_.Clear(component.GetHandle());
-  if (!created) return;
+  if (!component.created_) return;
   for (std::uint8_t hook : kWalkedHooks)
-    if (component.frameHooks_ & hook) {
-      ListOf(hook).Leave(component);
-      ListOf(hook).CandidateDestroyed();
-    }
+    if (component.frameHooks_ & hook) ListOf(hook).CandidateDestroyed();
   ++destroyedSinceTidy_;
   unstartedHaveDead_ = true;
 }

@@ -91,8 +91,8 @@ class World {
   // Destroyed components leave the lists here, outside every walk, so a walk's
   // indices stay valid whatever its hooks do.
   void RemoveDeadComponents();
-  // A component is being destroyed; `created`: it was in the lists.
-  void Forgotten(const Component& component, bool created);
+  // A component is being destroyed (Lifecycle::Destroying has run).
+  void Forgotten(Component& component);
   HookList& ListOf(std::uint8_t frameHook);
   // Joins or leaves the hook lists of its type as its bits now say.
   void RefreshHookLists(Component& component);
