@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "characters/battle_entity.h"
 #include "control/key_binding.h"
 #include "core/b.h"
 #include "flow/level_settings.h"

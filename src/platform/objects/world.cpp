@@ -17,8 +17,8 @@ void World::Register(Component& component) {
   component.creationOrder_ = ++createdCount_;
   const Ref<Component> ref(&component);
   components_.push_back(ref);
-  // Live once its enabled hook has run.
-  SetHooksLive(component, false);
+  // Live, and so in the hook lists, once its enabled hook runs.
+  skipped_.Set(component.GetHandle(), kNotLive, true);
   const std::uint8_t hooks = component.frameHooks_;
   if (hooks == 0) return;
   unstarted_.push_back(ref);
@@ -89,9 +89,7 @@ void World::DestroyNow(Component& component) {
   std::unique_ptr<Component> owned = component.GetGameObject().DetachComponent(component);
 }
 
-void World::Forgotten(Component& component) {
-  // Being destroyed, it leaves the hook lists for good.
-  RefreshHookLists(component);
+void World::Forgotten(const Component& component) {
   skipped_.Clear(component.GetHandle());
   if (!component.created_) return;
   for (std::uint8_t hook : kWalkedHooks)

@@ -22,7 +22,8 @@ class World {
   static constexpr std::size_t kReservedPendingDestroys = 256;
   World() { pending_.reserve(kReservedPendingDestroys); }
 
-  // A component that was just created joins the lists of its type's hooks.
+  // A component that was just created: it joins the lists of its type's hooks
+  // once its enabled hook runs (SetHooksLive).
   void Register(Component& component);
 
   // Calls `hook` on every created component, in creation order, that is still
@@ -88,11 +89,12 @@ class World {
     Ref<Object> target;
     double due;
   };
-  // Destroyed components leave the lists here, outside every walk, so a walk's
-  // indices stay valid whatever its hooks do.
+  // Destroyed components leave the list of every component and the unstarted
+  // one here, outside every walk, so a walk's indices stay valid whatever its
+  // hooks do. The hook lists tidy themselves.
   void RemoveDeadComponents();
   // A component is being destroyed (Lifecycle::Destroying has run).
-  void Forgotten(Component& component);
+  void Forgotten(const Component& component);
   HookList& ListOf(std::uint8_t frameHook);
   // Joins or leaves the hook lists of its type as its bits now say.
   void RefreshHookLists(Component& component);

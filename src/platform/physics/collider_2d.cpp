@@ -171,7 +171,7 @@ void Collider2D::Detach() {
   WatchPlacement(false);
   DestroyFixtures();
   if (ownsBody_) {
-    Physics().RemoveBody(*body_);
+    Physics().RemoveBody(bodyIndex_);
     Physics().Box2D().DestroyBody(body_);
   }
   body_ = nullptr;

@@ -140,13 +140,10 @@ void PhysicsWorld::Filed(OwnedBody& owned, std::size_t index) {
     owned.staticCollider->bodyIndex_ = index;
 }
 
-void PhysicsWorld::RemoveBody(const b2Body& body) {
+void PhysicsWorld::RemoveBody(std::size_t index) {
   // Erased in place, to keep Box2D's order; those behind it move up one.
-  const auto it =
-      std::find_if(bodies_.rbegin(), bodies_.rend(), [&](const OwnedBody& owned) { return owned.body == &body; });
-  if (it == bodies_.rend()) return;
-  const auto erased = bodies_.erase(std::next(it).base());
-  for (auto i = static_cast<std::size_t>(erased - bodies_.begin()); i < bodies_.size(); ++i) Filed(bodies_[i], i);
+  bodies_.erase(bodies_.begin() + static_cast<std::ptrdiff_t>(index));
+  for (std::size_t i = index; i < bodies_.size(); ++i) Filed(bodies_[i], i);
 }
 
 void PhysicsWorld::SyncBodiesFromTransforms() {

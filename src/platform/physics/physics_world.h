@@ -67,7 +67,8 @@ class PhysicsWorld {
   // stands for: a rigidbody's, or a static collider's own.
   void AddBody(b2Body& body, Rigidbody2D& owner);
   void AddBody(b2Body& body, Collider2D& owner);
-  void RemoveBody(const b2Body& body);
+  // `index`: where AddBody filed it.
+  void RemoveBody(std::size_t index);
   // What a body stands on moved or changed layer since the last step (its
   // transform, a parent, a shape's object): only such bodies are synced
   // before the next step. `index` is where AddBody filed it.

@@ -133,7 +133,7 @@ void Rigidbody2D::DestroyBody() {
   for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) (*it)->Detach();
   PhysicsWorld& physics = Runtime::Current().GetPhysics();
   WatchPlacement(false);
-  physics.RemoveBody(*body_);
+  physics.RemoveBody(bodyIndex_);
   physics.Box2D().DestroyBody(body_);
   body_ = nullptr;
   // Colliders still in play (only this component went) fall back to the next

@@ -30,6 +30,14 @@ struct Bounds2D {
   }
   glm::vec2 Size() const { return max - min; }
   glm::vec2 Center() const { return (min + max) * 0.5f; }
+
+  // The box around this one's four corners taken through `toWorld` (z = 0).
+  Bounds2D Through(const glm::mat4& toWorld) const {
+    Bounds2D bounds = At(glm::vec2(toWorld * glm::vec4(min, 0.0f, 1.0f)));
+    for (const glm::vec2 corner : {glm::vec2(max.x, min.y), max, glm::vec2(min.x, max.y)})
+      bounds.Encapsulate(glm::vec2(toWorld * glm::vec4(corner, 0.0f, 1.0f)));
+    return bounds;
+  }
 };
 
 }  // namespace engine

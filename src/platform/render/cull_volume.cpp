@@ -15,12 +15,8 @@ void CullVolume::SetBox(glm::vec2 size, glm::vec2 offset) {
 }
 
 Bounds2D CullVolume::WorldBounds() const {
-  const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
   const glm::vec2 half = 0.5f * glm::abs(size_);
-  Bounds2D bounds = Bounds2D::At(glm::vec2(toWorld * glm::vec4(offset_ - half, 0.0f, 1.0f)));
-  for (const glm::vec2 corner : {glm::vec2(half.x, -half.y), half, glm::vec2(-half.x, half.y)})
-    bounds.Encapsulate(glm::vec2(toWorld * glm::vec4(offset_ + corner, 0.0f, 1.0f)));
-  return bounds;
+  return Bounds2D{offset_ - half, offset_ + half}.Through(GetTransform().LocalToWorldMatrix());
 }
 
 void CullVolume::OnEnable() {

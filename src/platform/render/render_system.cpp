@@ -75,12 +75,8 @@ void RenderSystem::Add(CullVolume& volume) {
   volume.cullIndex_ = index;
   grid_[index].volume = &volume;
   MarkChanged(index);
-  // Renderers below it that signed in first come under it now.
-  volume.GetGameObject().VisitTree([this](GameObject& object) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-      if (auto* renderer = ComponentCast<Renderer>(object.ComponentAt(i)); renderer && renderer->registered_)
-        Regroup(renderer->cullIndex_);
-  });
+  // Renderers below it that signed in first come under it now, as when their parents change.
+  ParentChanged(volume.GetGameObject());
 }
 
 void RenderSystem::Remove(CullVolume& volume) {

@@ -28,14 +28,7 @@ Bounds2D SpriteRenderer::WorldBounds() const {
   return bounds_;
 }
 
-Bounds2D SpriteRenderer::ComputeWorldBounds() const {
-  const Bounds2D rect = LocalRect();
-  const glm::mat4& toWorld = GetTransform().LocalToWorldMatrix();
-  Bounds2D bounds = Bounds2D::At(glm::vec2(toWorld * glm::vec4(rect.min, 0.0f, 1.0f)));
-  for (glm::vec2 corner : {glm::vec2(rect.max.x, rect.min.y), rect.max, glm::vec2(rect.min.x, rect.max.y)})
-    bounds.Encapsulate(glm::vec2(toWorld * glm::vec4(corner, 0.0f, 1.0f)));
-  return bounds;
-}
+Bounds2D SpriteRenderer::ComputeWorldBounds() const { return LocalRect().Through(GetTransform().LocalToWorldMatrix()); }
 
 void SpriteRenderer::AddPart(DrawContext& context, const glm::mat4& toWorld, glm::vec2 min, glm::vec2 max,
                              glm::vec2 uvMin, glm::vec2 uvMax) const {
