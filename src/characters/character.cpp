@@ -15,7 +15,6 @@
 #include "flow/game_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
-#include "platform/objects/component_cast.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/instantiate.h"
 #include "platform/objects/transform.h"
@@ -191,11 +190,8 @@ engine::Routine Character::HitFlashRoutine() {
 }
 
 void Character::SetFlash(float flash) {
-  GetGameObject().VisitTree([flash](engine::GameObject& part) {
-    // Component by component: a list of them would allocate at every hit.
-    for (std::size_t i = 0; i < part.ComponentCount(); ++i)
-      if (auto* picture = engine::ComponentCast<engine::SpriteRenderer>(part.ComponentAt(i))) picture->SetFlash(flash);
-  });
+  GetGameObject().VisitComponentsInTree<engine::SpriteRenderer>(
+      [flash](engine::SpriteRenderer& picture) { picture.SetFlash(flash); });
 }
 
 void Character::SetDormant(bool dormant) {
@@ -217,8 +213,7 @@ void Character::SetAnimationPaused(bool paused) {
 
 void Character::Death() {
   isDead_ = true;
-  WakeHooks();
-  SetAnimationPaused(false);
+  SetDormant(false);
   const bool user = IsUserControlled();
   // The player always hears its own fall.
   if (user || (MainRenderer && MainRenderer->IsVisible())) SoundController::PlaySound(&DeathSound);

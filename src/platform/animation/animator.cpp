@@ -120,9 +120,7 @@ const AnimatorTransition* Animator::FindTransition() {
   if (heldNoneInState_ == stateSerial_ && heldNoneWithValues_ == valuesSerial_) return nullptr;
   for (const std::size_t tried : bound_->TransitionsTriedIn(state_)) {
     const AnimatorTransition& transition = bound_->Transitions()[tried];
-    // An any-state transition does not enter the state it would leave.
-    const bool fromHere = transition.from != AnimatorTransition::kAnyState || transition.to != state_;
-    if (!fromHere || (transition.hasExitTime && NormalizedTime() < transition.exitTime)) continue;
+    if (transition.hasExitTime && NormalizedTime() < transition.exitTime) continue;
     bool holds = true;
     for (const AnimatorCondition& condition : transition.conditions) holds = holds && Holds(condition);
     if (holds) return &transition;

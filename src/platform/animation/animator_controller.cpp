@@ -253,12 +253,14 @@ std::unique_ptr<AnimatorController> AnimatorController::Read(const nlohmann::jso
       for (AnimatorTransition& transition : fromStates) controller->transitions_.push_back(std::move(transition));
     });
   controller->triedIn_.resize(controller->states_.size());
+  // An any-state transition is never tried in the state it leads to: it does
+  // not enter the state it would leave.
   for (std::size_t index = 0; index < controller->transitions_.size(); ++index)
     for (std::size_t state = 0; state < controller->states_.size(); ++state)
-      if (const std::size_t from = controller->transitions_[index].from;
-          from == AnimatorTransition::kAnyState || from == state) {
+      if (const AnimatorTransition& transition = controller->transitions_[index];
+          transition.from == state || (transition.from == AnimatorTransition::kAnyState && transition.to != state)) {
         controller->triedIn_[state].indices.push_back(index);
-        controller->triedIn_[state].exitTime |= controller->transitions_[index].hasExitTime;
+        controller->triedIn_[state].exitTime |= transition.hasExitTime;
       }
   return controller;
 }

@@ -85,8 +85,9 @@ class AnimatorController final : public Asset {
   // Any-state transitions first, then the others, each in file order: the
   // order in which they are tried.
   const std::vector<AnimatorTransition>& Transitions() const { return transitions_; }
-  // The indices of those that can leave `state` (its own and the any-state
-  // ones), in the same order: what an animator in that state tries every frame.
+  // The indices of those that can leave `state` (its own, and the any-state
+  // ones that lead elsewhere), in the same order: what an animator in that
+  // state tries every frame.
   const std::vector<std::size_t>& TransitionsTriedIn(std::size_t state) const { return triedIn_[state].indices; }
   // Whether one of those waits for an exit time: whether the time in `state`
   // alone can let one through.

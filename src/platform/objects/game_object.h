@@ -92,6 +92,16 @@ class GameObject final : public Object {
     visit(*this);
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->VisitTree(visit);
   }
+  // Calls `visit` with each component that is a T on this object and every
+  // descendant, in the same order, without the list GetComponents would
+  // allocate (pooled objects do this at every activation).
+  template <class T, class F>
+  void VisitComponentsInTree(F&& visit) {
+    VisitTree([&visit](GameObject& object) {
+      for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (T* component = ComponentCast<T>(object.ComponentAt(i))) visit(*component);
+    });
+  }
 
  private:
   friend class Component;

@@ -27,24 +27,26 @@ class World {
   void Register(Component& component);
 
   // Calls `hook` on every created component, in creation order, that is still
-  // alive, not being destroyed, active and enabled. Components created during the
-  // walk wait for the next one. For rare searches: it visits everything.
-  template <class F>
-  void ForEachActive(F&& hook) {
-    Walk(components_, hook);
-  }
-  // The same over the components whose type overrides one per-frame hook
-  // (FrameHooks::kPhysicsStep, kUpdate or kLateUpdate), passing those whose
-  // hooks rest.
+  // alive, not being destroyed, active and enabled, and whose type overrides one
+  // per-frame hook (FrameHooks::kPhysicsStep, kUpdate or kLateUpdate), passing
+  // those whose hooks rest. Components created during the walk wait for the next one.
   template <class F>
   void ForEachActiveWith(std::uint8_t frameHook, F&& hook) {
     ListOf(frameHook).Walk(hook, createdCount_);
   }
   // The same over the components with per-frame hooks that have not been
-  // started; `start` marks them started, and those it marked leave the list.
+  // started, resting ones included; `start` marks them started, and those it
+  // marked leave the list.
   template <class F>
   void ForEachUnstarted(F&& start) {
-    Walk(unstarted_, start, kNotLive);  // a resting component still starts
+    const std::size_t count = unstarted_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      // Passed the live byte, it is enabled and its object active: the lifecycle
+      // keeps the byte as it runs the enabled and disabled hooks.
+      if (Skipped(unstarted_[i].GetHandle()) & kNotLive) continue;
+      Component* c = unstarted_[i].Get();
+      if (c && !c->IsBeingDestroyed()) start(*c);
+    }
     std::erase_if(unstarted_, [](const Ref<Component>& ref) {
       const Component* c = ref.Get();
       return !c || c->started_;
@@ -104,19 +106,6 @@ class World {
   static constexpr std::uint8_t kResting = 1;
   static constexpr std::uint8_t kNotLive = 2;  // not enabled, or its object not active
   std::uint8_t Skipped(Handle handle) const { return skipped_.Get(handle); }
-  // Passes by the components skipped for any of the reasons in `passBy`;
-  // searches pass none.
-  template <class F>
-  void Walk(std::vector<Ref<Component>>& list, F& hook, std::uint8_t passBy = 0) {
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (Skipped(list[i].GetHandle()) & passBy) continue;
-      Component* c = list[i].Get();
-      // Passed the live byte, it is enabled and its object active: the lifecycle
-      // keeps the byte as it runs the enabled and disabled hooks.
-      if (c && !c->IsBeingDestroyed() && ((passBy & kNotLive) || c->IsActiveAndEnabled())) hook(*c);
-    }
-  }
 
   std::vector<Ref<Component>> components_;
   std::vector<Ref<Component>> unstarted_;

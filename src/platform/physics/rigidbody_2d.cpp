@@ -82,16 +82,10 @@ void Rigidbody2D::AddForce(const glm::vec2& force, ForceMode2D mode) {
 void Rigidbody2D::OnEnable() {
   EnsureBody();
   // Colliders below that joined the world before this body existed move onto it.
-  // By index rather than through GetComponents, whose list would be a heap
-  // allocation on every activation of a pooled projectile.
-  GetGameObject().VisitTree([this](GameObject& object) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-      auto* collider = ComponentCast<Collider2D>(object.ComponentAt(i));
-      if (collider && collider->InWorld() && collider->NearestRigidbody() == this &&
-          collider->rigidbody_.Get() != this) {
-        collider->Detach();
-        collider->Attach();
-      }
+  GetGameObject().VisitComponentsInTree<Collider2D>([this](Collider2D& collider) {
+    if (collider.InWorld() && collider.NearestRigidbody() == this && collider.rigidbody_.Get() != this) {
+      collider.Detach();
+      collider.Attach();
     }
   });
 }

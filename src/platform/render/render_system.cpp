@@ -92,10 +92,8 @@ void RenderSystem::BoundsChanged(CullVolume& volume) {
 }
 
 void RenderSystem::ParentChanged(GameObject& root) {
-  root.VisitTree([this](GameObject& object) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-      if (auto* renderer = ComponentCast<Renderer>(object.ComponentAt(i)); renderer && renderer->registered_)
-        Regroup(renderer->cullIndex_);
+  root.VisitComponentsInTree<Renderer>([this](Renderer& renderer) {
+    if (renderer.registered_) Regroup(renderer.cullIndex_);
   });
 }
 

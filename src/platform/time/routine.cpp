@@ -4,8 +4,6 @@
 
 namespace engine {
 
-bool Wait::IsOver() const { return IsOverAt(Time::FrameCount(), Time::GameTime(), Time::RealTime()); }
-
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
   wait = {Wait::Kind::NextFrame, 0.0, Time::FrameCount()};
   return {};

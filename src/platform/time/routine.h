@@ -19,8 +19,7 @@ struct Wait {
   double until = 0.0;  // game or real time at which the wait ends
   std::int64_t issuedFrame = 0;
 
-  bool IsOver() const;
-  // The same against a reading of the clock taken once for many waits.
+  // Whether the wait is over, against a reading of the clock taken once for many waits.
   bool IsOverAt(std::int64_t frame, double gameTime, double realTime) const {
     if (frame <= issuedFrame) return false;
     switch (kind) {

@@ -227,13 +227,9 @@ void EventSystem::CollectControls() {
   // world gives, settles ties between equally good neighbours.
   controls_.clear();
   for (Canvas* canvas : canvases_)
-    canvas->GetGameObject().VisitTree([this](GameObject& object) {
-      for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* control = ComponentCast<Selectable>(object.ComponentAt(i));
-        if (control && !control->IsBeingDestroyed() && control->IsActiveAndEnabled() && control->IsInteractable() &&
-            control->Rect())
-          controls_.push_back(control);
-      }
+    canvas->GetGameObject().VisitComponentsInTree<Selectable>([this](Selectable& control) {
+      if (!control.IsBeingDestroyed() && control.IsActiveAndEnabled() && control.IsInteractable() && control.Rect())
+        controls_.push_back(&control);
     });
   std::sort(controls_.begin(), controls_.end(),
             [](const Selectable* a, const Selectable* b) { return a->CreationOrder() < b->CreationOrder(); });

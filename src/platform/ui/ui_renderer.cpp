@@ -32,21 +32,26 @@ void UiRenderer::Draw(DrawContext& context) {
   const glm::vec2 screen(kLogicalScreenSize);
   for (Canvas* canvas : canvases_) {
     canvas->SetScreenSize(screen);
-    DrawTree(context, canvas->GetGameObject(), canvas->ScaleFactor(screen));
+    GameObject& root = canvas->GetGameObject();
+    const auto* rootRect = root.GetComponent<RectTransform>();
+    DrawTree(context, root, rootRect ? rootRect->ParentRect() : UiRect{}, canvas->ScaleFactor(screen));
   }
 }
 
-void UiRenderer::DrawTree(DrawContext& context, GameObject& object, float scale) {
+void UiRenderer::DrawTree(DrawContext& context, GameObject& object, const UiRect& within, float scale) {
   if (!object.ActiveInHierarchy()) return;
   if (const auto* rect = object.GetComponent<RectTransform>()) {
-    const UiRect canvasRect = rect->CanvasRect();
+    const UiRect canvasRect = rect->RectIn(within);
     const UiRect screen{canvasRect.min * scale, canvasRect.max * scale};
     if (const auto* image = object.GetComponent<Image>(); image && image->IsEnabled())
       DrawImage(context, *image, screen, scale);
     if (const auto* text = object.GetComponent<Text>(); text && text->IsEnabled())
       DrawText(context, *text, screen, scale);
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawTree(context, object.Child(i), scale);
+  if (object.ChildCount() == 0) return;
+  // Worked out once on the way down, not once per ancestor for each element.
+  const UiRect childrenWithin = RectTransform::ChildrenRect(object, within);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawTree(context, object.Child(i), childrenWithin, scale);
 }
 
 void UiRenderer::DrawImage(DrawContext& context, const Image& image, const UiRect& screen, float scale) {

@@ -40,7 +40,8 @@ class UiRenderer {
     glm::vec2 size{0.0f};
   };
 
-  void DrawTree(DrawContext& context, GameObject& object, float scale);
+  // `within`: the rectangle the object's own lies in (its parent's, or the canvas's size).
+  void DrawTree(DrawContext& context, GameObject& object, const UiRect& within, float scale);
   void DrawImage(DrawContext& context, const Image& image, const UiRect& screen, float scale);
   void DrawText(DrawContext& context, const Text& text, const UiRect& screen, float scale);
   RenderedText* Render(DrawContext& context, const Text& text, int pixelSize);
