@@ -19,7 +19,7 @@ class RoutineHelper : public engine::Behaviour {
                                                           std::function<void()> onCompleteAction = {});
   // Stops it at once; its completion action does not run.
   static void BreakRoutine(engine::RoutineHandle handle);
-  // Frames for that many more launches alive at once (see PrewarmRoutineFrames).
+  // Frames for that many launches alive at once (see PrewarmRoutineFrames).
   static void PrewarmLaunches(std::size_t count);
 
  private:

@@ -96,10 +96,12 @@ struct RoutineHandle {
   bool operator==(const RoutineHandle&) const = default;
 };
 
-// Leaves frames for `count` routines made by `make` (never run) with the frame
-// pool, so that as many of them alive at once in play ask the heap for
-// nothing. For an owner that knows how many of a routine it runs at most at a
-// time (one shot per weapon, one hide per pooled effect), when it starts.
+// Makes `count` routines with `make` (never run) and lets them go, so that the
+// frame pool keeps at least `count` free frames of their size (within its
+// bound per size): as many of them alive at once in play ask the heap for
+// nothing. The frames are shared, not held for the caller: it tops the pool
+// up, it does not add to it. For an owner that knows how many of a routine
+// runs at most at a time (one shot per weapon, one hide per pooled effect).
 template <typename Make>
 void PrewarmRoutineFrames(std::size_t count, Make make) {
   std::vector<Routine> made;
