@@ -16,15 +16,9 @@
 namespace {
 
 // The view is 5 units above and below the centre and 5 * 16 / 9 = 8.89 to the sides.
-class CullVolumeTest : public ::testing::Test {
+class CullVolumeTest : public test::RuntimeTest {
  protected:
-  CullVolumeTest() {
-    engine::RuntimeOptions options;
-    options.assets = test::FixtureAssets();
-    options.backend = std::make_unique<test::SteppedBackend>(&frameSeconds_);
-    runtime_ = std::make_unique<engine::Runtime>(std::move(options));
-    camera_ = &engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
-  }
+  CullVolumeTest() { camera_ = &engine::GameObject::Create("Camera").AddComponent<engine::Camera>(); }
 
   // A one-unit square `x` units right of its parent.
   engine::SpriteRenderer& Square(engine::Transform& parent, float x) {
@@ -53,11 +47,8 @@ class CullVolumeTest : public ::testing::Test {
     EXPECT_EQ(rig.arm.IsVisible(), Exact(rig.arm)) << "arm, " << when;
     EXPECT_EQ(rig.hand.IsVisible(), Exact(rig.hand)) << "hand, " << when;
   }
-  void Step() { runtime_->RunFrame(); }
 
-  float frameSeconds_ = 1.0f / 60.0f;
   engine::Sprite sprite_{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 255)};
-  std::unique_ptr<engine::Runtime> runtime_;
   engine::Camera* camera_;
 };
 

@@ -39,7 +39,7 @@ class WindowBackendTest : public ::testing::Test {
   }
 
   engine::Input input_{test::GameAxes()};
-  engine::KeyValueStore profile_{std::filesystem::path()};
+  engine::KeyValueStore profile_ = engine::KeyValueStore::InMemory();
 
  private:
   std::optional<std::string> previousDriver_;

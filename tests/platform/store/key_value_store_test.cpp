@@ -46,6 +46,13 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// What the frame loop does at the end of each frame, with the frame's wait for
+// the writer's thread made explicit so that the test knows when it ended.
+void FrameEndFlush(KeyValueStore& store) {
+  store.FlushInBackground();
+  store.WaitForWrites();
+}
+
 // A fresh folder per test; the process id keeps parallel test runs apart.
 class KeyValueStoreTest : public ::testing::Test {
  protected:
@@ -141,8 +148,7 @@ TEST_F(KeyValueStoreTest, OddKeysAndExtremeNumbersMakeValidJsonThatReadsBackTheS
     KeyValueStore store(Profile());
     for (std::size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], ints[i % ints.size()]);
     for (std::size_t i = 0; i < floats.size(); ++i) store.SetFloat("float " + std::to_string(i), floats[i]);
-    store.FlushInBackground();
-    store.WaitForWrites();
+    FrameEndFlush(store);
   }
   const std::string text = ReadText(Profile());
   const nlohmann::json document = nlohmann::json::parse(text);  // throws on invalid JSON
@@ -450,17 +456,6 @@ TEST_F(KeyValueStoreTest, RefusedValuesLeaveTheProfileIntact) {
   EXPECT_EQ(reader.GetFloat("Volume"), 0.5f);
   EXPECT_EQ(reader.GetInt("Coins"), 1);
   EXPECT_EQ(log.Messages(LogLevel::Error).size(), 4u);
-}
-
-}  // namespace
-
-namespace {
-
-// What the frame loop does at the end of each frame, with the frame's wait for
-// the writer's thread made explicit so that the test knows when it ended.
-void FrameEndFlush(KeyValueStore& store) {
-  store.FlushInBackground();
-  store.WaitForWrites();
 }
 
 TEST_F(KeyValueStoreTest, ABackgroundSaveReachesTheFileWholeAndQuittingWaitsForIt) {
