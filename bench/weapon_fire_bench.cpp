@@ -98,8 +98,9 @@ int Shots(engine::Runtime& runtime) {
 void BM_RifleHeldDown(benchmark::State& state) {
   Firing firing = StartFiring(state.range(0) != 0);
   Fire(firing, 600);  // several magazines: every pool has grown to what firing needs
-  const long long allocationsBefore = bench::Allocations();
+  // Counted before the allocations: the audio's counts come as a copy.
   const int shotsBefore = Shots(*firing.runtime);
+  const long long allocationsBefore = bench::Allocations();
   for (auto _ : state) Fire(firing, 1000);
   state.counters["allocations_per_1000_frames"] = benchmark::Counter(
       static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(state.iterations()));
