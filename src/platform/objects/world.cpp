@@ -105,6 +105,7 @@ void World::SetHooksResting(Component& component, bool resting) {
 
 void World::SetHooksLive(Component& component, bool live) {
   skipped_.Set(component.GetHandle(), kNotLive, !live);
+  if (live && !component.started_) unstartedMayStart_ = true;
   RefreshHookLists(component);
 }
 

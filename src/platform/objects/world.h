@@ -39,6 +39,11 @@ class World {
   // marked leave the list.
   template <class F>
   void ForEachUnstarted(F&& start) {
+    // Most frames nothing became live that has not started (pooled bullets and
+    // hidden menus wait in the list): those frames leave the list unread. One
+    // that becomes live during this walk raises the flag again.
+    if (!unstartedMayStart_) return;
+    unstartedMayStart_ = false;
     const std::size_t count = unstarted_.size();
     for (std::size_t i = 0; i < count; ++i) {
       // Passed the live byte, it is enabled and its object active: the lifecycle
@@ -121,6 +126,8 @@ class World {
   std::uint64_t createdCount_ = 0;
   std::size_t destroyedSinceTidy_ = 0;
   bool unstartedHaveDead_ = false;
+  // An unstarted component became live since the start walk last ran.
+  bool unstartedMayStart_ = false;
 };
 
 // Shorthands on the current runtime's world.

@@ -186,6 +186,32 @@ TEST_F(FrameOrderTest, ChangesMidWalkTakeEffectOnlyWhereTheWalkHasNotBeen) {
                           "E.enable", "C.update", "E.update", "A.late", "B.late", "C.late", "E.late"));
 }
 
+TEST_F(FrameOrderTest, ComponentsEnabledFramesAfterTheirCreationStartBeforeTheirFirstUpdate) {
+  auto& waker = engine::GameObject::Create("A").AddComponent<Waker>();
+  auto& byUpdate = engine::GameObject::Create("B").AddComponent<HookRecorder>();
+  auto& byCaller = engine::GameObject::Create("C").AddComponent<HookRecorder>();
+  byUpdate.SetEnabled(false);
+  byCaller.SetEnabled(false);
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_THAT(HookRecorder::Only("start"), ElementsAre("A.start"));
+
+  // Enabled between frames: it starts in the next frame's walk.
+  byCaller.SetEnabled(true);
+  HookRecorder::Journal().clear();
+  Step();
+  EXPECT_THAT(HookRecorder::Only("start"), ElementsAre("C.start"));
+  EXPECT_EQ(HookRecorder::Journal().front(), "C.start");
+
+  // Enabled by an update, after the frame's start walk: it starts the frame after.
+  waker.disabled = &byUpdate;
+  Step();
+  waker.disabled = nullptr;
+  HookRecorder::Journal().clear();
+  Step();
+  EXPECT_THAT(HookRecorder::Only("start"), ElementsAre("B.start"));
+  EXPECT_EQ(HookRecorder::Journal().front(), "B.start");
+}
+
 TEST_F(FrameOrderTest, AComponentInTheSlotOfADestroyedRestingOneIsAwake) {
   auto& host = engine::GameObject::Create("Host");
   auto& resting = host.AddComponent<HookRecorder>();
