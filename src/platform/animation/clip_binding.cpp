@@ -22,7 +22,16 @@ void ClipBinding::Bind(const AnimationClip* clip, GameObject& root) {
     }
     Ref<RectTransform> rect;
     if (curve.property == AnimatedProperty::Position) rect = object->GetComponent<RectTransform>();
-    targets_.push_back({&curve, Ref<GameObject>(object), &object->GetTransform(), sprite, rect, {}});
+    const bool held = curve.values.size() == 1;
+    targets_.push_back({.curve = &curve,
+                        .property = curve.property,
+                        .held = held,
+                        .heldValue = held ? curve.values.front() : glm::vec4(0.0f),
+                        .object = Ref<GameObject>(object),
+                        .transform = &object->GetTransform(),
+                        .sprite = sprite,
+                        .rect = rect,
+                        .turned = {}});
   }
 }
 
@@ -33,6 +42,10 @@ void ClipBinding::TurnedAngle::TurnTo(float newDegrees) {
   normalized = glm::normalize(rotation);
 }
 
+glm::vec4 ClipBinding::ValueOf(const Target& target, float localTime) {
+  return target.held ? target.heldValue : target.curve->ValueAt(localTime);
+}
+
 void ClipBinding::Apply(float localTime) {
   // By index: activating an object runs its hooks, which may play another state
   // and so rebind this, within the capacity already reserved.
@@ -40,11 +53,10 @@ void ClipBinding::Apply(float localTime) {
     Target& target = targets_[i];
     GameObject* object = target.object.Get();
     if (!object) continue;
-    const AnimationCurve& curve = *target.curve;
     Transform& transform = *target.transform;
-    switch (curve.property) {
+    switch (target.property) {
       case AnimatedProperty::Position: {
-        const glm::vec4 value = curve.ValueAt(localTime);
+        const glm::vec4 value = ValueOf(target, localTime);
         if (RectTransform* rect = target.rect.Get()) rect->anchoredPosition = {value.x, value.y};
         // A held key leaves the part untouched: nothing below it is re-placed.
         else if (const glm::vec3& local = transform.LocalPosition(); local.x != value.x || local.y != value.y)
@@ -52,25 +64,26 @@ void ClipBinding::Apply(float localTime) {
         break;
       }
       case AnimatedProperty::Rotation:
-        target.turned.TurnTo(curve.ValueAt(localTime).x);
+        target.turned.TurnTo(ValueOf(target, localTime).x);
         if (target.turned.normalized != transform.LocalRotation()) transform.SetLocalRotation(target.turned.rotation);
         break;
       case AnimatedProperty::Scale: {
-        const glm::vec4 value = curve.ValueAt(localTime);
+        const glm::vec4 value = ValueOf(target, localTime);
         transform.SetLocalScale({value.x, value.y, transform.LocalScale().z});
         break;
       }
       case AnimatedProperty::Color:
         if (IAnimatedSprite* sprite = target.sprite.Get()) {
-          const glm::vec4 value = curve.ValueAt(localTime);
+          const glm::vec4 value = ValueOf(target, localTime);
           sprite->SetColor({value.x, value.y, value.z, value.w});
         }
         break;
       case AnimatedProperty::Sprite:
-        if (IAnimatedSprite* sprite = target.sprite.Get()) sprite->SetSprite(curve.sprites[curve.KeyAt(localTime)]);
+        if (IAnimatedSprite* sprite = target.sprite.Get())
+          sprite->SetSprite(target.curve->sprites[target.curve->KeyAt(localTime)]);
         break;
       case AnimatedProperty::Active:
-        object->SetActive(curve.ValueAt(localTime).x != 0.0f);
+        object->SetActive(ValueOf(target, localTime).x != 0.0f);
         break;
     }
   }

@@ -3,15 +3,16 @@
 #include <limits>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/animation/animated_sprite.h"
+#include "platform/animation/animation_curve.h"
 #include "platform/objects/object.h"
 
 namespace engine {
 
 class AnimationClip;
-struct AnimationCurve;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -43,6 +44,11 @@ class ClipBinding {
   };
   struct Target {
     const AnimationCurve* curve;
+    AnimatedProperty property;
+    // A curve of one key holds its value the whole clip: kept here with the
+    // property, so that posing a held part reads neither the curve nor its keys.
+    bool held;
+    glm::vec4 heldValue;
     Ref<GameObject> object;
     // The object's own, alive as long as it is: read without the object.
     Transform* transform;
@@ -50,6 +56,9 @@ class ClipBinding {
     Ref<RectTransform> rect;
     TurnedAngle turned;
   };
+
+  // The curve's value at `localTime`.
+  static glm::vec4 ValueOf(const Target& target, float localTime);
 
   std::vector<Target> targets_;
 };

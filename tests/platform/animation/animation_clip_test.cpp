@@ -66,6 +66,16 @@ TEST_F(AnimationClipTest, NumbersInterpolateBetweenKeysAndHoldAfterTheLast) {
   EXPECT_FLOAT_EQ(body.LocalScale().z, 7.0f);
 }
 
+TEST_F(AnimationClipTest, AOneKeyCurveHoldsItsPartThereEveryFrame) {
+  engine::Animator& hero = MakeHero();  // idle: the body's angle held at 0 by one key
+  engine::Transform& body = hero.GetGameObject().FindChild("Body")->GetTransform();
+  for (float turnedByCode : {30.0f, -75.0f}) {
+    body.SetLocalEulerAngles({0.0f, 0.0f, turnedByCode});
+    Step();
+    EXPECT_NEAR(body.LocalEulerAngles().z, 0.0f, 1e-4f) << "turned to " << turnedByCode;
+  }
+}
+
 TEST_F(AnimationClipTest, ALoopingClipWrapsAndAClampedOneHoldsItsEnd) {
   const engine::AnimationClip& walk = Clip("animation/walk.clip.json");
   const engine::AnimationClip& death = Clip("animation/death.clip.json");
