@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -52,6 +54,15 @@ class Waker : public HookRecorder {
 class FrameOrderTest : public test::RuntimeTest {
  protected:
   FrameOrderTest() { HookRecorder::Journal().clear(); }
+
+  // The next frame starts the component on `name`, and before any other hook.
+  void ExpectNextFrameStartsFirst(const std::string& name) {
+    HookRecorder::Journal().clear();
+    Step();
+    EXPECT_THAT(HookRecorder::Only("start"), ElementsAre(name + ".start"));
+    ASSERT_FALSE(HookRecorder::Journal().empty());
+    EXPECT_EQ(HookRecorder::Journal().front(), name + ".start");
+  }
 };
 
 TEST_F(FrameOrderTest, HooksRunInTheWrittenOrderAcrossFrames) {
@@ -113,10 +124,7 @@ TEST_F(FrameOrderTest, ObjectsMadeDuringAnUpdateStartBeforeTheirFirstUpdateNextF
   engine::GameObject::Create("S").AddComponent<Spawner>();
   Step();
   EXPECT_THAT(HookRecorder::Journal(), ElementsAre("Child.create", "Child.enable"));
-  HookRecorder::Journal().clear();
-  Step();
-  EXPECT_THAT(HookRecorder::Only("start"), ElementsAre("Child.start"));
-  EXPECT_EQ(HookRecorder::Journal().front(), "Child.start");
+  ExpectNextFrameStartsFirst("Child");
 }
 
 TEST_F(FrameOrderTest, DeactivationAndDisablingRunTheirHooksAtOnce) {
@@ -197,19 +205,13 @@ TEST_F(FrameOrderTest, ComponentsEnabledFramesAfterTheirCreationStartBeforeTheir
 
   // Enabled between frames: it starts in the next frame's walk.
   byCaller.SetEnabled(true);
-  HookRecorder::Journal().clear();
-  Step();
-  EXPECT_THAT(HookRecorder::Only("start"), ElementsAre("C.start"));
-  EXPECT_EQ(HookRecorder::Journal().front(), "C.start");
+  ExpectNextFrameStartsFirst("C");
 
   // Enabled by an update, after the frame's start walk: it starts the frame after.
   waker.disabled = &byUpdate;
   Step();
   waker.disabled = nullptr;
-  HookRecorder::Journal().clear();
-  Step();
-  EXPECT_THAT(HookRecorder::Only("start"), ElementsAre("B.start"));
-  EXPECT_EQ(HookRecorder::Journal().front(), "B.start");
+  ExpectNextFrameStartsFirst("B");
 }
 
 TEST_F(FrameOrderTest, AComponentInTheSlotOfADestroyedRestingOneIsAwake) {
